@@ -1,0 +1,173 @@
+// The board's set-up, the random walls, and the placement check and commit on cell words.
+#include "ugameboard.h"
+
+#include <algorithm>
+#include <ctime>
+#include <random>
+#include <vector>
+
+#include "udiagnostics.h"
+#include "upiece.h"
+
+namespace {
+
+// The process-wide generator; yields non-negative integers below 2^31.
+std::mt19937 &Generator() {
+  static std::mt19937 generator;
+  return generator;
+}
+
+int32_t NextRandom() {
+  return static_cast<int32_t>(Generator()() >> 1);
+}
+
+// Random walls keep off the start cells and their neighbours: rows and columns 4..18.
+constexpr int32_t WallLow = 4;
+constexpr int32_t WallHighExclusive = 19;
+
+constexpr int32_t StartRed = 1 * BoardGridSize + 1;
+constexpr int32_t StartBlue = 1 * BoardGridSize + BoardPlaySize;
+constexpr int32_t StartGreen = BoardPlaySize * BoardGridSize + 1;
+constexpr int32_t StartYellow = BoardPlaySize * BoardGridSize + BoardPlaySize;
+
+// The grid cell under piece cell (i, j) for a drop at (row, column), or -1 when it lies outside
+// the rows and columns from..21. Computed wide, so that any 32-bit drop point is safe.
+int32_t GridIndex(int32_t row, int32_t column, int32_t i, int32_t j, int32_t from) {
+  const int64_t gridRow = int64_t(row) - PieceCenter + 1 + i;
+  const int64_t gridColumn = int64_t(column) - PieceCenter + 1 + j;
+  if (gridRow < from || gridRow >= BoardGridSize || gridColumn < from ||
+      gridColumn >= BoardGridSize)
+    return -1;
+  return static_cast<int32_t>(gridRow * BoardGridSize + gridColumn);
+}
+
+} // namespace
+
+TMorvaneBoard::TMorvaneBoard() {
+  InitBoard(0);
+  RandomSeed(static_cast<uint32_t>(std::time(nullptr)));
+}
+
+void TMorvaneBoard::InitBoard(uint8_t mode) {
+  std::fill(std::begin(FCells), std::end(FCells), 0);
+  for (int32_t i = 0; i < BoardGridSize; ++i) {
+    FCells[i] = cfWall;
+    FCells[(BoardGridSize - 1) * BoardGridSize + i] = cfWall;
+    FCells[i * BoardGridSize] = cfWall;
+    FCells[i * BoardGridSize + BoardGridSize - 1] = cfWall;
+  }
+  switch (mode) {
+  case gmTwoPlayers:
+    FCells[StartRed] = tmRed | RD;
+    FCells[StartYellow] = tmYellow | YD;
+    PlaceRandomWalls();
+    break;
+  case gmFourPlayers:
+  case 3:
+    FCells[StartRed] = tmRed | RD;
+    FCells[StartBlue] = tmBlue | BD;
+    FCells[StartGreen] = tmGreen | GD;
+    FCells[StartYellow] = tmYellow | YD;
+    break;
+  default:
+    break;
+  }
+}
+
+void TMorvaneBoard::PlaceRandomWalls() {
+  std::vector<int32_t> placed;
+  placed.reserve(RandomWallCount);
+  while (static_cast<int32_t>(placed.size()) < RandomWallCount) {
+    const int32_t column = RandomRange(WallLow, WallHighExclusive);
+    const int32_t row = RandomRange(WallLow, WallHighExclusive);
+    const int32_t index = row * BoardGridSize + column;
+    if (std::find(placed.begin(), placed.end(), index) != placed.end())
+      continue;
+    placed.push_back(index);
+    FCells[index] = cfWall;
+  }
+}
+
+int32_t RandomRange(int32_t a, int32_t b) {
+  if (a == b)
+    return a;
+  const int64_t lo = std::min(a, b);
+  const int64_t hi = std::max(a, b);
+  return static_cast<int32_t>(lo + NextRandom() % (hi - lo));
+}
+
+void RandomSeed(uint32_t seed) {
+  Generator().seed(seed);
+}
+
+void CopyWindow(const int32_t *cells, int32_t *window, int32_t row, int32_t column) {
+  for (int32_t i = 0; i < PieceGridSize; ++i)
+    for (int32_t j = 0; j < PieceGridSize; ++j) {
+      const int32_t index = GridIndex(row, column, i, j, 0);
+      window[i * PieceGridSize + j] = index < 0 ? cfWall : cells[index];
+    }
+}
+
+bool CanPut(const int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column) {
+  if (row >= BoardGridSize || column >= BoardGridSize)
+    return false;
+  int32_t window[PieceGridCells];
+  CopyWindow(cells, window, row, column);
+  Diagnostics().ShowDebug(window);
+
+  const int32_t team = piece->FTeam;
+  const int32_t corner = piece->FCornerFlag;
+  const int32_t edge = piece->FEdgeFlag;
+  bool found = false;
+  for (int32_t k = 0; k < PieceGridCells; ++k) {
+    const int32_t d = window[k];
+    const int32_t q = piece->FData[k];
+    const bool square = q & cfBlock;
+    if (d == cfWall) {
+      if (square)
+        return false;
+      continue;
+    }
+    if (d == 0 && q == 0)
+      continue;
+    const bool own = d & team;
+    if ((d & cfBlock) && square)
+      return false; // a square on a covered cell
+    if ((d & edge) && own && square)
+      return false; // a square beside a square of its own colour
+    if ((d & cfBlock) && own && (q & edge))
+      return false; // a square of its own colour where the piece has an edge neighbour
+    if (!found)
+      found = (d & corner) && own && square;
+  }
+  return found;
+}
+
+void PutPiece(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column) {
+  const int32_t team = piece->FTeam;
+  const int32_t ownContacts = piece->FCornerFlag | piece->FEdgeFlag;
+  for (int32_t i = 0; i < PieceGridSize; ++i)
+    for (int32_t j = 0; j < PieceGridSize; ++j) {
+      const int32_t q = piece->FData[i * PieceGridSize + j];
+      const int32_t index = GridIndex(row, column, i, j, 1);
+      if (index < 0 || q == 0 || cells[index] == cfWall)
+        continue;
+      int32_t &d = cells[index];
+      if (q & cfBlock) {
+        d = (((d | q) & ~ownContacts) & cfMarkMask) | team;
+      } else if (d & cfBlock) {
+        d |= q;
+        if ((d & cfTeamMask) != team)
+          d &= ~team;
+      } else {
+        d |= q;
+      }
+    }
+}
+
+bool TryPut(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column) {
+  if (!CanPut(cells, piece, row, column))
+    return false;
+  PutPiece(cells, piece, row, column);
+  return true;
+}

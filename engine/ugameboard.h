@@ -1,0 +1,76 @@
+// The board of cell words, its set-up for a game mode, and the placement check and commit.
+#pragma once
+
+#include <cstdint>
+
+class TPieceItem;
+
+// Team identifiers; each is also that team's bit in a cell word.
+constexpr int32_t tmRed = 0x10000;
+constexpr int32_t tmBlue = 0x4000;
+constexpr int32_t tmGreen = 0x2000;
+constexpr int32_t tmYellow = 0x1000;
+
+// Corner-contact bits: the cell touches a square of the colour at a corner (or is its start cell).
+constexpr int32_t RD = 0x20;
+constexpr int32_t BD = 0x10;
+constexpr int32_t GD = 0x4;
+constexpr int32_t YD = 0x2;
+
+// Edge-contact bits: the cell shares an edge with a square of the colour.
+constexpr int32_t RN = 0x400;
+constexpr int32_t BN = 0x200;
+constexpr int32_t GN = 0x100;
+constexpr int32_t YN = 0x40;
+
+// A square of a piece covers the cell.
+constexpr int32_t cfBlock = 0x1;
+// A wall: recognised by its whole word, never by its four edge bits alone.
+constexpr int32_t cfWall = RN | BN | GN | YN;
+constexpr int32_t cfTeamMask = tmRed | tmBlue | tmGreen | tmYellow;
+constexpr int32_t cfMarkMask = cfBlock | RD | BD | GD | YD | RN | BN | GN | YN;
+
+// Game modes; 3 plays as 2, any other value gives no start cells and no players.
+constexpr uint8_t gmTwoPlayers = 1;
+constexpr uint8_t gmFourPlayers = 2;
+
+// The grid is the 20 x 20 playing area inside a one-cell wall ring.
+constexpr int32_t BoardPlaySize = 20;
+constexpr int32_t BoardGridSize = BoardPlaySize + 2;
+constexpr int32_t BoardGridCells = BoardGridSize * BoardGridSize;
+
+// The number of random walls of the two-player game.
+constexpr int32_t RandomWallCount = 25;
+
+class TMorvaneBoard {
+public:
+  // The ring around an empty interior; seeds the process-wide generator from the clock.
+  TMorvaneBoard();
+  TMorvaneBoard(const TMorvaneBoard &) = delete;
+  TMorvaneBoard &operator=(const TMorvaneBoard &) = delete;
+
+  // Clears the board and sets it up for a game mode (only its 8 bits count).
+  void InitBoard(uint8_t mode);
+  // Turns 25 distinct cells with row and column in 4..18 into walls.
+  void PlaceRandomWalls();
+
+  // Row-major, the word of (row, column) at row * BoardGridSize + column.
+  int32_t FCells[BoardGridCells];
+  int32_t *const Cells = FCells;
+};
+
+// A value drawn from the half-open range between a and b, in either order; a when they are equal.
+int32_t RandomRange(int32_t a, int32_t b);
+// Restarts the process-wide generator from a known seed, so a run can be repeated.
+void RandomSeed(uint32_t seed);
+
+// The piece's reference cell (3, 3) lands on grid cell (row + 1, column + 1).
+// Fills the 7 x 7 window of board words under a piece dropped at (row, column); outside the grid
+// reads as wall.
+void CopyWindow(const int32_t *cells, int32_t *window, int32_t row, int32_t column);
+// Whether the piece may be dropped at (row, column); reports the window it looked at.
+bool CanPut(const int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column);
+// Writes the piece into the grid without checking it.
+void PutPiece(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column);
+// Writes the piece when it may be dropped there; returns whether it was.
+bool TryPut(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column);

@@ -1,0 +1,188 @@
+// The piece templates, stamping and the four transforms, and the list of pieces in a hand.
+#include "upiece.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "ugameboard.h"
+
+namespace {
+
+using TSquares = std::initializer_list<std::pair<int32_t, int32_t>>;
+
+// A template from its squares (row, column): every other cell that shares an edge with a square
+// is an edge neighbour, every remaining cell that touches one at a corner a corner neighbour.
+constexpr TPieceTemplate MakeTemplate(TSquares squares) {
+  TPieceTemplate codes{};
+  for (const auto &[row, column] : squares)
+    codes[row * PieceGridSize + column] = ptSquare;
+  auto isSquare = [&](int32_t row, int32_t column) {
+    return row >= 0 && row < PieceGridSize && column >= 0 && column < PieceGridSize &&
+           codes[row * PieceGridSize + column] == ptSquare;
+  };
+  TPieceTemplate result = codes;
+  for (int32_t row = 0; row < PieceGridSize; ++row)
+    for (int32_t column = 0; column < PieceGridSize; ++column) {
+      if (isSquare(row, column))
+        continue;
+      const bool edge = isSquare(row - 1, column) || isSquare(row + 1, column) ||
+                        isSquare(row, column - 1) || isSquare(row, column + 1);
+      const bool corner = isSquare(row - 1, column - 1) || isSquare(row - 1, column + 1) ||
+                          isSquare(row + 1, column - 1) || isSquare(row + 1, column + 1);
+      result[row * PieceGridSize + column] = edge ? ptEdge : corner ? ptCorner : 0;
+    }
+  return result;
+}
+
+} // namespace
+
+const std::array<TPieceTemplate, PieceCount> PieceTemplates = {
+    MakeTemplate({{3, 3}}),
+    MakeTemplate({{2, 3}, {3, 3}}),
+    MakeTemplate({{2, 3}, {3, 3}, {4, 3}}),
+    MakeTemplate({{2, 3}, {3, 3}, {3, 4}}),
+    MakeTemplate({{1, 3}, {2, 3}, {3, 3}, {4, 3}}),
+    MakeTemplate({{2, 3}, {3, 3}, {4, 2}, {4, 3}}),
+    MakeTemplate({{2, 3}, {3, 3}, {3, 4}, {4, 3}}),
+    MakeTemplate({{2, 3}, {2, 4}, {3, 3}, {3, 4}}),
+    MakeTemplate({{2, 2}, {2, 3}, {3, 3}, {3, 4}}),
+    MakeTemplate({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}),
+    MakeTemplate({{1, 3}, {2, 3}, {3, 3}, {4, 2}, {4, 3}}),
+    MakeTemplate({{1, 3}, {2, 3}, {3, 2}, {3, 3}, {4, 2}}),
+    MakeTemplate({{2, 3}, {3, 2}, {3, 3}, {4, 2}, {4, 3}}),
+    MakeTemplate({{2, 2}, {2, 3}, {3, 3}, {4, 2}, {4, 3}}),
+    MakeTemplate({{1, 3}, {2, 3}, {2, 4}, {3, 3}, {4, 3}}),
+    MakeTemplate({{2, 3}, {3, 3}, {4, 2}, {4, 3}, {4, 4}}),
+    MakeTemplate({{2, 2}, {3, 2}, {4, 2}, {4, 3}, {4, 4}}),
+    MakeTemplate({{2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 4}}),
+    MakeTemplate({{2, 2}, {3, 2}, {3, 3}, {3, 4}, {4, 4}}),
+    MakeTemplate({{2, 2}, {3, 2}, {3, 3}, {3, 4}, {4, 3}}),
+    MakeTemplate({{2, 3}, {3, 2}, {3, 3}, {3, 4}, {4, 3}}),
+};
+
+int32_t CornerFlagOf(int32_t team) {
+  switch (team) {
+  case tmRed:
+    return RD;
+  case tmBlue:
+    return BD;
+  case tmGreen:
+    return GD;
+  case tmYellow:
+    return YD;
+  default:
+    return 0;
+  }
+}
+
+int32_t EdgeFlagOf(int32_t team) {
+  switch (team) {
+  case tmRed:
+    return RN;
+  case tmBlue:
+    return BN;
+  case tmGreen:
+    return GN;
+  case tmYellow:
+    return YN;
+  default:
+    return 0;
+  }
+}
+
+TPieceItem::TPieceItem(TPieceList *owner, const int32_t *pieceTemplate)
+    : FOwner(owner), FTeam(owner->FTeam), FCornerFlag(CornerFlagOf(FTeam)),
+      FEdgeFlag(EdgeFlagOf(FTeam)) {
+  if (pieceTemplate) {
+    std::copy_n(pieceTemplate, PieceGridCells, FGrid);
+    Stamp();
+  }
+}
+
+void TPieceItem::Stamp() {
+  FSquares = 0;
+  for (int32_t &word : FGrid) {
+    switch (word) {
+    case ptSquare:
+      word = FTeam | cfBlock;
+      ++FSquares;
+      break;
+    case ptEdge:
+      word = FTeam | FEdgeFlag;
+      break;
+    case ptCorner:
+      word = FTeam | FCornerFlag;
+      break;
+    default:
+      break;
+    }
+  }
+}
+
+template <typename TSource> void TPieceItem::Transform(TSource source) {
+  std::copy(std::begin(FGrid), std::end(FGrid), FWork);
+  constexpr int32_t last = PieceGridSize - 1;
+  for (int32_t r = 0; r <= last; ++r)
+    for (int32_t c = 0; c <= last; ++c) {
+      const auto [sr, sc] = source(r, c, last);
+      FGrid[r * PieceGridSize + c] = FWork[sr * PieceGridSize + sc];
+    }
+}
+
+void TPieceItem::RotateClockwise() {
+  Transform([](int32_t r, int32_t c, int32_t last) { return std::pair(last - c, r); });
+}
+
+void TPieceItem::RotateCounterclockwise() {
+  Transform([](int32_t r, int32_t c, int32_t last) { return std::pair(c, last - r); });
+}
+
+void TPieceItem::MirrorLeftRight() {
+  Transform([](int32_t r, int32_t c, int32_t last) { return std::pair(r, last - c); });
+}
+
+void TPieceItem::MirrorUpDown() {
+  Transform([](int32_t r, int32_t c, int32_t last) { return std::pair(last - r, c); });
+}
+
+TPieceList::TPieceList(int32_t team) : FTeam(team) {
+  CreatePieces();
+}
+
+TPieceList::~TPieceList() {
+  Clear();
+}
+
+void TPieceList::CreatePieces() {
+  for (const TPieceTemplate &pieceTemplate : PieceTemplates)
+    FItems.push_back(std::make_unique<TPieceItem>(this, pieceTemplate.data()));
+}
+
+void TPieceList::Clear() {
+  FItems.clear();
+}
+
+void TPieceList::Remove(TPieceItem *piece) {
+  const auto found = std::find_if(FItems.begin(), FItems.end(),
+                                  [piece](const auto &item) { return item.get() == piece; });
+  if (found != FItems.end())
+    FItems.erase(found);
+}
+
+TPieceItem *TPieceList::GetItem(int32_t index) const {
+  if (index < 0 || index >= Count())
+    return nullptr;
+  return FItems[index].get();
+}
+
+int32_t TPieceList::TotalSquares() const {
+  int32_t total = 0;
+  for (const auto &item : FItems)
+    total += item->FSquares;
+  return total;
+}
+
+int32_t TPieceList::Count() const {
+  return static_cast<int32_t>(FItems.size());
+}

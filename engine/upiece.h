@@ -1,0 +1,79 @@
+// The 21 pieces of a hand: their templates, one piece of one team, and a player's list of pieces.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TPieceList;
+
+// A piece grid is 7 x 7 cell words, row-major; the reference cell is (3, 3).
+constexpr int32_t PieceGridSize = 7;
+constexpr int32_t PieceGridCells = PieceGridSize * PieceGridSize;
+constexpr int32_t PieceCenter = 3;
+
+// Template codes, before a piece is stamped for its team.
+constexpr int32_t ptSquare = 1;
+constexpr int32_t ptEdge = 2;
+constexpr int32_t ptCorner = 4;
+
+constexpr int32_t PieceCount = 21;
+constexpr int32_t PieceSetSquares = 89;
+
+using TPieceTemplate = std::array<int32_t, PieceGridCells>;
+// The 21 templates, in the order of a fresh hand.
+extern const std::array<TPieceTemplate, PieceCount> PieceTemplates;
+
+// One piece of one team, in its current orientation.
+class TPieceItem {
+public:
+  TPieceItem(TPieceList *owner, const int32_t *pieceTemplate);
+  TPieceItem(const TPieceItem &) = delete;
+  TPieceItem &operator=(const TPieceItem &) = delete;
+
+  // Turns template codes into cell words of the team and counts the squares.
+  void Stamp();
+  void RotateClockwise();
+  void RotateCounterclockwise();
+  void MirrorLeftRight();
+  void MirrorUpDown();
+
+  TPieceList *FOwner;
+  int32_t FTeam;
+  int32_t FGrid[PieceGridCells] = {};
+  int32_t FWork[PieceGridCells] = {};
+  int32_t *const FData = FGrid;
+  int32_t FCornerFlag = 0;
+  int32_t FEdgeFlag = 0;
+  int32_t FSquares = 0;
+
+private:
+  // Refills FGrid from a copy of itself: cell (r, c) takes the copy's cell source(r, c).
+  template <typename TSource> void Transform(TSource source);
+};
+
+// The pieces a player still holds; a piece's position is its index here.
+class TPieceList {
+public:
+  explicit TPieceList(int32_t team);
+  TPieceList(const TPieceList &) = delete;
+  TPieceList &operator=(const TPieceList &) = delete;
+  ~TPieceList();
+
+  void CreatePieces();
+  void Clear();
+  // Destroys the piece and closes up the list; a piece not in the list changes nothing.
+  void Remove(TPieceItem *piece);
+  // The piece at a position, or nullptr for a position outside the list.
+  TPieceItem *GetItem(int32_t index) const;
+  int32_t TotalSquares() const;
+  int32_t Count() const;
+
+  std::vector<std::unique_ptr<TPieceItem>> FItems;
+  int32_t FTeam;
+};
+
+// The corner- and edge-contact bits of a team.
+int32_t CornerFlagOf(int32_t team);
+int32_t EdgeFlagOf(int32_t team);

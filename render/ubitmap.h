@@ -1,0 +1,136 @@
+// Our bitmap with a canvas, over QImage and QPainter: the drawing surface of tiles and pictures.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+class QPainter;
+
+// A colour as 0x00BBGGRR: red in the low byte, blue in the high byte.
+using TColor = uint32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clGray = 0x808080;
+constexpr TColor clFuchsia = 0xFF00FF;
+
+constexpr TColor RGBColor(uint8_t red, uint8_t green, uint8_t blue) {
+  return TColor(red) | (TColor(green) << 8) | (TColor(blue) << 16);
+}
+QColor ToQColor(TColor color);
+
+enum class TPixelFormat { pfDevice, pf8bit, pf24bit, pf32bit };
+
+// Font style flags.
+enum TFontStyle : uint32_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+struct TRect {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+};
+
+// Thrown when bytes do not hold a picture that can be read.
+class EInvalidGraphic : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+class TBitmap;
+
+// Draws into its bitmap. Between Lock and Unlock one painter serves a batch of drawing; outside
+// them each operation paints on its own.
+class TCanvas {
+public:
+  explicit TCanvas(TBitmap &bitmap);
+  ~TCanvas();
+  TCanvas(const TCanvas &) = delete;
+  TCanvas &operator=(const TCanvas &) = delete;
+
+  TColor BrushColor = clWhite;
+  // Font: point size, style flags and colour; the face is the application's default.
+  int FontSize = 8;
+  uint32_t FontStyle = 0;
+  TColor FontColor = clBlack;
+
+  void Lock();
+  void Unlock();
+  void FillRect(const TRect &rect);
+  // Draws the bitmap with its top-left corner at (x, y), leaving out its transparent colour
+  // when its transparency is on.
+  void Draw(int x, int y, const TBitmap &source);
+  // Scales the bitmap into the rectangle (nearest pixel), leaving out its transparent colour
+  // when its transparency is on.
+  void StretchDraw(const TRect &rect, const TBitmap &source);
+  int TextWidth(std::string_view text);
+  int TextHeight(std::string_view text);
+  // Writes UTF-8 text with its top-left corner at (x, y) on a background of the brush colour.
+  void TextOut(int x, int y, std::string_view text);
+
+private:
+  QFont Font() const;
+  // The painter of the current batch, or a fresh one for a single operation.
+  template <typename TPaint> void Paint(TPaint paint);
+
+  TBitmap &FBitmap;
+  std::unique_ptr<QPainter> FPainter;
+  int FLockCount = 0;
+};
+
+class TBitmap {
+public:
+  TBitmap();
+  ~TBitmap();
+  TBitmap(const TBitmap &) = delete;
+  TBitmap &operator=(const TBitmap &) = delete;
+
+  int Width() const { return FImage.width(); }
+  int Height() const { return FImage.height(); }
+  // Resizing keeps what lies inside both the old and the new size; new pixels are white.
+  void SetWidth(int width);
+  void SetHeight(int height);
+  TPixelFormat PixelFormat() const;
+  void SetPixelFormat(TPixelFormat format);
+
+  TColor TransparentColor() const { return FTransparentColor; }
+  void SetTransparentColor(TColor color);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool transparent);
+
+  // Reads a BMP file; throws EInvalidGraphic when the bytes are not one.
+  void LoadFromStream(const uint8_t *data, std::size_t size);
+  // Takes over the other bitmap's picture, transparent colour and transparency.
+  void Assign(const TBitmap &source);
+  // Turns the picture into a two-colour mask: white where it had the colour, black elsewhere.
+  void Mask(TColor transparentColor);
+
+  // The colour at a pixel; for tests and for a picture's own background colour.
+  TColor Pixel(int x, int y) const;
+
+  TCanvas &Canvas() { return *FCanvas; }
+  const QImage &Image() const { return FImage; }
+  // The picture with its transparent colour left out when transparency is on.
+  const QImage &KeyedImage() const;
+
+  // Called after every change of the picture, so a control that shows it can repaint.
+  std::function<void()> OnChange;
+
+private:
+  friend class TCanvas;
+  void Changed();
+  void Resize(int width, int height);
+
+  QImage FImage;
+  TColor FTransparentColor = clFuchsia;
+  bool FTransparent = false;
+  std::unique_ptr<TCanvas> FCanvas;
+  mutable QImage FKeyed;
+  mutable bool FKeyedValid = false;
+};
