@@ -19,6 +19,8 @@ constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clGray = 0x808080;
 constexpr TColor clFuchsia = 0xFF00FF;
+// No colour: the transparent colour of a bitmap for which none has been chosen; no pixel has it.
+constexpr TColor clNone = 0x1FFFFFFF;
 
 constexpr TColor RGBColor(uint8_t red, uint8_t green, uint8_t blue) {
   return TColor(red) | (TColor(green) << 8) | (TColor(blue) << 16);
@@ -46,7 +48,8 @@ public:
 class TBitmap;
 
 // Draws into its bitmap. Between Lock and Unlock one painter serves a batch of drawing; outside
-// them each operation paints on its own.
+// them each operation paints on its own. The bitmap's OnChange follows each single operation and
+// the end of each batch. An 8-bit palette picture becomes a 32-bit one when it is painted on.
 class TCanvas {
 public:
   explicit TCanvas(TBitmap &bitmap);
@@ -62,6 +65,7 @@ public:
 
   void Lock();
   void Unlock();
+  // Fills from (Left, Top) up to, not including, (Right, Bottom) with the brush colour.
   void FillRect(const TRect &rect);
   // Draws the bitmap with its top-left corner at (x, y), leaving out its transparent colour
   // when its transparency is on.
@@ -72,12 +76,19 @@ public:
   int TextWidth(std::string_view text);
   int TextHeight(std::string_view text);
   // Writes UTF-8 text with its top-left corner at (x, y) on a background of the brush colour.
+  // On a bitmap with transparency on the glyphs are not antialiased: blended edges would mix with
+  // the key colour and leave a fringe round every glyph once it is left out.
   void TextOut(int x, int y, std::string_view text);
 
 private:
+  friend class TBitmap;
   QFont Font() const;
   // The painter of the current batch, or a fresh one for a single operation.
   template <typename TPaint> void Paint(TPaint paint);
+  // A batch's painter lets go of the picture while the bitmap replaces it, and takes up the new
+  // one.
+  void Release();
+  void Resume();
 
   TBitmap &FBitmap;
   std::unique_ptr<QPainter> FPainter;
@@ -91,12 +102,14 @@ public:
   TBitmap(const TBitmap &) = delete;
   TBitmap &operator=(const TBitmap &) = delete;
 
-  int Width() const { return FImage.width(); }
-  int Height() const { return FImage.height(); }
-  // Resizing keeps what lies inside both the old and the new size; new pixels are white.
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  // Resizing keeps what lies inside both the old and the new size; new pixels are white. A bitmap
+  // with a width or a height of 0 holds no picture but keeps the other size.
   void SetWidth(int width);
   void SetHeight(int height);
-  TPixelFormat PixelFormat() const;
+  TPixelFormat PixelFormat() const { return FPixelFormat; }
+  // pf8bit keeps at most 256 colours; pfDevice and pf32bit are both 32 bits a pixel.
   void SetPixelFormat(TPixelFormat format);
 
   TColor TransparentColor() const { return FTransparentColor; }
@@ -104,11 +117,13 @@ public:
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool transparent);
 
-  // Reads a BMP file; throws EInvalidGraphic when the bytes are not one.
+  // Reads a BMP file, keeping its pixel format (8-bit palette, 24 or 32 bits); throws
+  // EInvalidGraphic when the bytes are not one.
   void LoadFromStream(const uint8_t *data, std::size_t size);
   // Takes over the other bitmap's picture, transparent colour and transparency.
   void Assign(const TBitmap &source);
-  // Turns the picture into a two-colour mask: white where it had the colour, black elsewhere.
+  // Turns the picture into a two-colour mask at 32 bits a pixel: white where it had the colour,
+  // black elsewhere.
   void Mask(TColor transparentColor);
 
   // The colour at a pixel; for tests and for a picture's own background colour.
@@ -116,7 +131,8 @@ public:
 
   TCanvas &Canvas() { return *FCanvas; }
   const QImage &Image() const { return FImage; }
-  // The picture with its transparent colour left out when transparency is on.
+  // The picture with its transparent colour left out (fully transparent) when transparency is
+  // on; the picture itself when it is off.
   const QImage &KeyedImage() const;
 
   // Called after every change of the picture, so a control that shows it can repaint.
@@ -126,9 +142,16 @@ private:
   friend class TCanvas;
   void Changed();
   void Resize(int width, int height);
+  // Puts a new picture in place of the old one, also under a batch's painter.
+  void Replace(QImage image, TPixelFormat format, int width, int height);
+  // Readies the picture for a painter; false when there is none to paint on.
+  bool MakePaintable();
 
   QImage FImage;
-  TColor FTransparentColor = clFuchsia;
+  int FWidth = 0;
+  int FHeight = 0;
+  TPixelFormat FPixelFormat = TPixelFormat::pfDevice;
+  TColor FTransparentColor = clNone;
   bool FTransparent = false;
   std::unique_ptr<TCanvas> FCanvas;
   mutable QImage FKeyed;

@@ -1,0 +1,186 @@
+// The renderer: draws the intro banner, the board picture and piece pictures from the tiles.
+#include "ugraphicprc.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "ublockimage.h"
+#include "udiagnostics.h"
+#include "upiece.h"
+
+namespace {
+
+constexpr std::string_view BannerText = "Play Morvane!";
+constexpr int BannerFontSize = 40;
+// The black banner stands this many pixels left of and above its grey shadow.
+constexpr int BannerShadowOffset = 3;
+// A piece picture shows the inner 5 x 5 cells of the 7 x 7 piece grid.
+constexpr int PiecePictureCells = PieceGridSize - 2;
+
+// The teams in the order of their square tiles and start markers.
+constexpr std::array<int32_t, 4> TileTeams{tmRed, tmBlue, tmGreen, tmYellow};
+
+// The position of a team in TileTeams, or -1 for a value that is not exactly one team.
+int TeamSlot(int32_t team) {
+  const auto found = std::find(TileTeams.begin(), TileTeams.end(), team);
+  return found == TileTeams.end() ? -1 : int(found - TileTeams.begin());
+}
+
+// The word of a playing cell, row and column counted from 1 as in the grid.
+int32_t CellWord(const int32_t *grid, int row, int column) {
+  return grid[row * BoardGridSize + column];
+}
+
+// The log line for a covered cell whose team bits are not one team.
+std::string UnknownValueLine(int32_t teamBits) {
+  char digits[9];
+  std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(teamBits));
+  return std::string("알수 없는 값:") + digits;
+}
+
+} // namespace
+
+void LoadTile(TBitmap *bitmap, int8_t index) {
+  LoadBlockImage(index, bitmap);
+  bitmap->SetTransparentColor(clFuchsia);
+  bitmap->SetTransparent(true);
+}
+
+TBitmap *TGrphicPrc::SquareTile(int32_t team) {
+  const std::array<TBitmap *, 4> tiles{&FRedTile, &FBlueTile, &FGreenTile, &FYellowTile};
+  const int slot = TeamSlot(team);
+  return slot < 0 ? nullptr : tiles[slot];
+}
+
+void TGrphicPrc::LoadTiles() {
+  LoadTile(&FRedTile, tiRedBlock);
+  LoadTile(&FBlueTile, tiBlueBlock);
+  LoadTile(&FGreenTile, tiGreenBlock);
+  LoadTile(&FYellowTile, tiYellowBlock);
+  LoadTile(&FWallTile, tiWall);
+  // The empty tile is drawn whole: it is never made transparent.
+  LoadBlockImage(tiEmpty, &FEmptyTile);
+  FCellSize = {FEmptyTile.Width(), FEmptyTile.Height()};
+  std::fill(std::begin(FLastBoard), std::end(FLastBoard), 0);
+  if (FBoardBitmap) {
+    FBoardBitmap->SetWidth(BoardPlaySize * FCellSize.X);
+    FBoardBitmap->SetHeight(BoardPlaySize * FCellSize.Y);
+    FBoardBitmap->SetPixelFormat(TPixelFormat::pf32bit);
+  }
+}
+
+void TGrphicPrc::DrawIntro() {
+  if (!FBoardBitmap)
+    return;
+  LoadTiles();
+  DrawBoard(nullptr);
+
+  TBitmap banner;
+  banner.SetTransparentColor(clFuchsia);
+  banner.SetTransparent(true);
+  TCanvas &text = banner.Canvas();
+  text.BrushColor = clFuchsia;
+  text.FontSize = BannerFontSize;
+  text.FontStyle = fsBold;
+  const int width = text.TextWidth(BannerText), height = text.TextHeight(BannerText);
+  banner.SetWidth(width);
+  banner.SetHeight(height);
+
+  // The grey copy goes to the centre and the black one over it, up and to the left, so the
+  // grey shows as a shadow below and to the right.
+  const int x = (FBoardBitmap->Width() - width) / 2, y = (FBoardBitmap->Height() - height) / 2;
+  TCanvas &board = FBoardBitmap->Canvas();
+  text.FontColor = clGray;
+  text.TextOut(0, 0, BannerText);
+  board.Draw(x, y, banner);
+  text.FontColor = clBlack;
+  text.TextOut(0, 0, BannerText);
+  board.Draw(x - BannerShadowOffset, y - BannerShadowOffset, banner);
+}
+
+void TGrphicPrc::DrawBoard(const int32_t *grid) {
+  if (!FBoardBitmap)
+    return;
+  if (grid)
+    std::copy_n(grid, BoardGridCells, FLastBoard);
+  std::array<TBitmap, TileTeams.size()> markers;
+  for (std::size_t slot = 0; slot < markers.size(); ++slot)
+    LoadBlockImage(int8_t(tiRedStart + slot), &markers[slot]);
+
+  const int width = FEmptyTile.Width(), height = FEmptyTile.Height();
+  TCanvas &canvas = FBoardBitmap->Canvas();
+  canvas.Lock();
+  for (int row = 1; row <= BoardPlaySize; ++row)
+    for (int column = 1; column <= BoardPlaySize; ++column) {
+      const int32_t word = CellWord(FLastBoard, row, column);
+      const int x = (column - 1) * width, y = (row - 1) * height;
+      // A wall is recognised by its whole word: an empty cell beside squares of all four
+      // colours carries the same four edge bits, with team bits beside them.
+      if (word == 0 || (word != cfWall && (word & cfWall) == cfWall))
+        canvas.Draw(x, y, FEmptyTile);
+      else if (word == cfWall)
+        canvas.Draw(x, y, FWallTile);
+      else if (const int slot = TeamSlot(word & cfTeamMask); slot >= 0)
+        canvas.Draw(x, y, markers[slot]);
+    }
+  canvas.Unlock();
+}
+
+void TGrphicPrc::UpdateBoard(const int32_t *grid) {
+  if (!FBoardBitmap)
+    return;
+  const int width = FEmptyTile.Width(), height = FEmptyTile.Height();
+  TCanvas &canvas = FBoardBitmap->Canvas();
+  canvas.Lock();
+  for (int row = 1; row <= BoardPlaySize; ++row)
+    for (int column = 1; column <= BoardPlaySize; ++column) {
+      const int32_t word = CellWord(grid, row, column);
+      if (word == CellWord(FLastBoard, row, column))
+        continue;
+      const int x = (column - 1) * width, y = (row - 1) * height;
+      if (word == cfWall)
+        canvas.Draw(x, y, FWallTile);
+      else if (!(word & cfBlock))
+        canvas.Draw(x, y, FEmptyTile); // marks never show
+      else if (const TBitmap *tile = SquareTile(word & cfTeamMask))
+        canvas.Draw(x, y, *tile);
+      else
+        Diagnostics().Log(UnknownValueLine(word & cfTeamMask));
+    }
+  canvas.Unlock();
+  std::copy_n(grid, BoardGridCells, FLastBoard);
+}
+
+void TGrphicPrc::DrawPiece(TBitmap *bitmap, const TPieceItem *piece) {
+  const TBitmap *tile = SquareTile(piece->FTeam);
+  if (!tile)
+    return;
+  const int width = tile->Width(), height = tile->Height();
+  const int pictureWidth = PiecePictureCells * width, pictureHeight = PiecePictureCells * height;
+  // A bitmap reused for piece after piece is only reallocated when it differs.
+  if (bitmap->Width() != pictureWidth)
+    bitmap->SetWidth(pictureWidth);
+  if (bitmap->Height() != pictureHeight)
+    bitmap->SetHeight(pictureHeight);
+  if (bitmap->PixelFormat() != TPixelFormat::pf32bit)
+    bitmap->SetPixelFormat(TPixelFormat::pf32bit);
+
+  TCanvas &canvas = bitmap->Canvas();
+  canvas.BrushColor = clFuchsia;
+  canvas.FillRect({0, 0, pictureWidth, pictureHeight});
+  if (bitmap->TransparentColor() != clFuchsia) {
+    bitmap->SetTransparentColor(clFuchsia);
+    bitmap->SetTransparent(true);
+    canvas.BrushColor = clFuchsia;
+  }
+
+  canvas.Lock();
+  for (int row = 1; row <= PiecePictureCells; ++row)
+    for (int column = 1; column <= PiecePictureCells; ++column)
+      if (piece->FData[row * PieceGridSize + column] & cfBlock)
+        canvas.Draw((column - 1) * width, (row - 1) * height, *tile);
+  canvas.Unlock();
+}
