@@ -1,0 +1,37 @@
+// Font substitutes for the faces the windows ask for, and the Hangul check.
+#include "ufonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace {
+
+// The face the windows were designed with; it shows Latin and Hangul in matching weights.
+const QString PreferredFace = QStringLiteral("NanumGothic");
+
+// The Korean grid face; the window face "MS Sans Serif" has no Hangul of its own.
+const QString GridFace = QStringLiteral("굴림");
+
+QString FindHangulFace() {
+  const QStringList korean = QFontDatabase::families(QFontDatabase::Korean);
+  if (korean.contains(PreferredFace))
+    return PreferredFace;
+  return korean.isEmpty() ? QString() : korean.first();
+}
+
+} // namespace
+
+QString InstallFontSubstitutions() {
+  const QString face = FindHangulFace();
+  if (face.isEmpty())
+    return face;
+  for (const QString &family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Gulim"), GridFace})
+    QFont::insertSubstitutions(family, {face});
+  return face;
+}
+
+bool HangulFontAvailable() {
+  return QFontMetrics(QFont(GridFace)).inFont(QChar(u'넷'));
+}

@@ -1,0 +1,18 @@
+// Font substitutes, so that the faces the windows ask for show Latin and Hangul in one face.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// The log line for a machine on which no face shows Hangul.
+constexpr std::string_view NoHangulFontMessage =
+    "No installed font shows Korean letters; Korean texts appear as empty boxes "
+    "(install fonts-nanum)";
+
+// Maps "MS Sans Serif", "Gulim" and "굴림" to one installed face that has Hangul, NanumGothic
+// where it is installed. Returns that face, or an empty text when none is installed.
+// Needs the application object.
+QString InstallFontSubstitutions();
+
+// Whether the grid face "굴림" (or its substitute) reaches a Hangul letter.
+bool HangulFontAvailable();
