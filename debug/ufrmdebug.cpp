@@ -176,7 +176,8 @@ QTableWidget *TfrmDebug::CreateGrid(int size, const QRect &place,
   grid->setPalette(palette);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  // A long text is cut at the cell's edge, as the grid shows it, not shortened with an ellipsis.
+  // A long text stays on one line and is cut at the cell's edge, not shortened with an ellipsis.
+  grid->setWordWrap(false);
   grid->setTextElideMode(Qt::ElideNone);
   grid->setItemDelegate(cellDelegate);
 
