@@ -1,0 +1,205 @@
+// The bitmap layer: sizes and formats, keyed drawing, batches and their change notices, text.
+#include <gtest/gtest.h>
+
+#include "render_support.h"
+#include "ublockimage.h"
+
+namespace {
+
+constexpr TColor Red = RGBColor(255, 0, 0);
+constexpr TColor Blue = RGBColor(0, 0, 255);
+
+// A bitmap of the size, filled with one colour.
+void Fill(TBitmap &bitmap, int width, int height, TColor colour) {
+  bitmap.SetWidth(width);
+  bitmap.SetHeight(height);
+  bitmap.Canvas().BrushColor = colour;
+  bitmap.Canvas().FillRect({0, 0, width, height});
+}
+
+// A row of pixels of the bitmap, as colours.
+std::vector<TColor> Row(const TBitmap &bitmap, int y) {
+  std::vector<TColor> row;
+  for (int x = 0; x < bitmap.Width(); ++x)
+    row.push_back(bitmap.Pixel(x, y));
+  return row;
+}
+
+TEST(Bitmap, NewBitmapTakesWidthAndHeightInEitherOrderAndIsWhite) {
+  TBitmap bitmap;
+  EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pfDevice);
+  EXPECT_EQ(bitmap.TransparentColor(), clNone);
+  EXPECT_FALSE(bitmap.Transparent());
+  bitmap.SetWidth(7);
+  EXPECT_EQ(bitmap.Width(), 7);
+  EXPECT_EQ(bitmap.Height(), 0);
+  bitmap.SetHeight(3);
+  EXPECT_EQ(bitmap.Image().size(), QSize(7, 3));
+  EXPECT_EQ(bitmap.Pixel(6, 2), clWhite);
+  bitmap.SetPixelFormat(TPixelFormat::pf32bit);
+  EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pf32bit);
+  EXPECT_EQ(bitmap.Image().depth(), 32);
+}
+
+TEST(Bitmap, ResizingKeepsTheCommonPartAndAddsWhite) {
+  TBitmap bitmap;
+  Fill(bitmap, 2, 2, Red);
+  bitmap.SetWidth(3);
+  bitmap.SetHeight(1);
+  EXPECT_EQ(Row(bitmap, 0), (std::vector<TColor>{Red, Red, clWhite}));
+  bitmap.SetHeight(2);
+  EXPECT_EQ(Row(bitmap, 1), (std::vector<TColor>{clWhite, clWhite, clWhite}));
+
+  TBitmap palette;
+  ASSERT_TRUE(LoadBlockImage(tiEmpty, &palette));
+  palette.SetWidth(30);
+  EXPECT_EQ(palette.PixelFormat(), TPixelFormat::pf8bit);
+  EXPECT_EQ(palette.Pixel(0, 0), RGBColor(118, 118, 118));
+  EXPECT_EQ(palette.Pixel(29, 0), clWhite);
+}
+
+TEST(Bitmap, DrawingLeavesOutTheTransparentColourOnlyWhenTransparencyIsOn) {
+  TBitmap sprite;
+  Fill(sprite, 3, 1, clFuchsia);
+  sprite.Canvas().BrushColor = Red;
+  sprite.Canvas().FillRect({1, 0, 2, 1});
+
+  TBitmap target;
+  Fill(target, 3, 1, Blue);
+  target.Canvas().Draw(0, 0, sprite);
+  EXPECT_EQ(Row(target, 0), (std::vector<TColor>{clFuchsia, Red, clFuchsia}));
+
+  Fill(target, 3, 1, Blue);
+  sprite.SetTransparentColor(clFuchsia);
+  sprite.SetTransparent(true);
+  target.Canvas().Draw(0, 0, sprite);
+  EXPECT_EQ(Row(target, 0), (std::vector<TColor>{Blue, Red, Blue}));
+
+  // The keyed picture follows every change of the sprite and of its transparent colour.
+  sprite.Canvas().BrushColor = clFuchsia;
+  sprite.Canvas().FillRect({1, 0, 2, 1});
+  sprite.Canvas().BrushColor = Red;
+  sprite.Canvas().FillRect({0, 0, 1, 1});
+  target.Canvas().Draw(0, 0, sprite);
+  EXPECT_EQ(Row(target, 0), (std::vector<TColor>{Red, Red, Blue}));
+  sprite.SetTransparentColor(Red);
+  Fill(target, 3, 1, Blue);
+  target.Canvas().Draw(0, 0, sprite);
+  EXPECT_EQ(Row(target, 0), (std::vector<TColor>{Blue, clFuchsia, clFuchsia}));
+}
+
+TEST(Bitmap, StretchingTakesTheNearestPixelAndKeepsTheKeyOut) {
+  TBitmap sprite;
+  Fill(sprite, 2, 1, clFuchsia);
+  sprite.Canvas().BrushColor = Red;
+  sprite.Canvas().FillRect({0, 0, 1, 1});
+  sprite.SetTransparentColor(clFuchsia);
+  sprite.SetTransparent(true);
+  TBitmap target;
+  Fill(target, 6, 2, Blue);
+  target.Canvas().StretchDraw({1, 0, 5, 2}, sprite);
+  for (int y = 0; y < 2; ++y)
+    EXPECT_EQ(Row(target, y), (std::vector<TColor>{Blue, Red, Red, Blue, Blue, Blue}));
+}
+
+TEST(Bitmap, ChangeNoticeFollowsEachOperationOrTheEndOfABatch) {
+  TBitmap bitmap;
+  Fill(bitmap, 4, 4, clWhite);
+  int notices = 0;
+  bitmap.OnChange = [&] { ++notices; };
+  bitmap.Canvas().FillRect({0, 0, 1, 1});
+  EXPECT_EQ(notices, 1);
+
+  bitmap.Canvas().Lock();
+  bitmap.Canvas().Lock();
+  bitmap.Canvas().BrushColor = Red;
+  bitmap.Canvas().FillRect({0, 0, 2, 2});
+  bitmap.Canvas().FillRect({2, 2, 4, 4});
+  bitmap.Canvas().Unlock();
+  EXPECT_EQ(notices, 1);
+  bitmap.Canvas().Unlock();
+  EXPECT_EQ(notices, 2);
+  EXPECT_EQ(bitmap.Pixel(3, 3), Red);
+
+  bitmap.SetTransparent(true);
+  EXPECT_EQ(notices, 3);
+}
+
+TEST(Bitmap, BatchGoesOnAcrossAResizeAndAnAssignment) {
+  TBitmap bitmap;
+  Fill(bitmap, 2, 2, clWhite);
+  TBitmap other;
+  Fill(other, 3, 3, Blue);
+  TCanvas &canvas = bitmap.Canvas();
+  canvas.Lock();
+  canvas.BrushColor = Red;
+  canvas.FillRect({0, 0, 1, 1});
+  bitmap.SetWidth(4);
+  canvas.FillRect({3, 1, 4, 2});
+  EXPECT_EQ(bitmap.Pixel(0, 0), Red);
+  EXPECT_EQ(bitmap.Pixel(3, 1), Red);
+  bitmap.Assign(other);
+  canvas.FillRect({0, 0, 1, 1});
+  canvas.Unlock();
+  EXPECT_EQ(bitmap.Pixel(0, 0), Red);
+  EXPECT_EQ(other.Pixel(0, 0), Blue);
+  EXPECT_EQ(bitmap.Width(), 3);
+}
+
+TEST(Bitmap, AssignTakesPictureFormatAndTransparency) {
+  TBitmap source;
+  ASSERT_TRUE(LoadBlockImage(tiRedBlock, &source));
+  source.SetTransparentColor(clFuchsia);
+  source.SetTransparent(true);
+  TBitmap copy;
+  copy.Assign(source);
+  EXPECT_EQ(copy.PixelFormat(), TPixelFormat::pf24bit);
+  EXPECT_EQ(copy.TransparentColor(), clFuchsia);
+  EXPECT_TRUE(copy.Transparent());
+  EXPECT_TRUE(SamePixels(copy.Image(), source.Image()));
+}
+
+TEST(Bitmap, MaskIsWhiteWhereTheColourWasAndBlackElsewhere) {
+  TBitmap bitmap;
+  Fill(bitmap, 3, 1, clFuchsia);
+  bitmap.Canvas().BrushColor = Red;
+  bitmap.Canvas().FillRect({1, 0, 2, 1});
+  bitmap.Mask(clFuchsia);
+  EXPECT_EQ(Row(bitmap, 0), (std::vector<TColor>{clWhite, clBlack, clWhite}));
+  bitmap.Mask(clNone);
+  EXPECT_EQ(Row(bitmap, 0), (std::vector<TColor>{clBlack, clBlack, clBlack}));
+}
+
+TEST(Bitmap, PaintingOnAPalettePictureKeepsItsPixels) {
+  TBitmap bitmap;
+  ASSERT_TRUE(LoadBlockImage(tiWall, &bitmap));
+  const QImage before = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+  bitmap.Canvas().BrushColor = Red;
+  bitmap.Canvas().FillRect({0, 0, 1, 1});
+  EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pf32bit);
+  EXPECT_EQ(bitmap.Pixel(0, 0), Red);
+  EXPECT_TRUE(SamePixels(bitmap.Image().copy(1, 0, 24, 25), before.copy(1, 0, 24, 25)));
+}
+
+TEST(Bitmap, KeyedTextHasOnlyTheFontColourOnTheBrushColour) {
+  TBitmap banner;
+  banner.SetTransparentColor(clFuchsia);
+  banner.SetTransparent(true);
+  TCanvas &canvas = banner.Canvas();
+  canvas.BrushColor = clFuchsia;
+  canvas.FontSize = 20;
+  canvas.FontStyle = fsBold | fsItalic;
+  canvas.FontColor = clGray;
+  const int width = canvas.TextWidth("Morvane 놀이"), height = canvas.TextHeight("Morvane 놀이");
+  ASSERT_GT(width, 0);
+  ASSERT_GT(height, 0);
+  banner.SetWidth(width);
+  banner.SetHeight(height);
+  canvas.TextOut(0, 0, "Morvane 놀이");
+  const int grey = CountColour(banner.Image(), clGray),
+            key = CountColour(banner.Image(), clFuchsia);
+  EXPECT_GT(grey, 50);
+  EXPECT_EQ(grey + key, width * height);
+}
+
+} // namespace

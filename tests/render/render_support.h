@@ -1,0 +1,43 @@
+// Helpers of the renderer's tests: tiles as images, comparing cells, saving pictures and
+// recording log lines.
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ubitmap.h"
+#include "udiagnostics.h"
+
+constexpr int TileSize = 25;
+
+// A tile image as loaded from its built-in text, at 32 bits a pixel.
+QImage TileImage(int8_t index);
+// The 25 x 25 pixels of a cell of a picture, row and column counted from 0.
+QImage CellOf(const QImage &picture, int row, int column);
+// Whether two pictures have the same size and the same colour in every pixel.
+bool SamePixels(const QImage &a, const QImage &b);
+// How many pixels of the picture have exactly the colour.
+int CountColour(const QImage &picture, TColor colour);
+// Saves the picture as <build>/pictures/<name>.png.
+void SavePicture(const QImage &picture, std::string_view name);
+
+// Keeps the log lines that reach the diagnostics sink while it is attached, from its
+// construction to its destruction.
+class TRecordingSink final : public TDiagnosticsSink {
+public:
+  TRecordingSink() { SetDiagnosticsSink(this); }
+  ~TRecordingSink() override { SetDiagnosticsSink(nullptr); }
+  TRecordingSink(const TRecordingSink &) = delete;
+  TRecordingSink &operator=(const TRecordingSink &) = delete;
+
+  void Log(std::string_view text) override { Lines.emplace_back(text); }
+  void ShowBoard(const int32_t *) override {}
+  void ShowPiece(const int32_t *) override {}
+  void ShowDebug(const int32_t *) override {}
+
+  std::vector<std::string> Lines;
+};
