@@ -35,8 +35,7 @@ constexpr TRgb Grey(uint8_t level) {
 
 using TPicture = std::array<std::array<TRgb, TileSize>, TileSize>; // [row][column]
 
-// The key colours of one coloured square. Face depths count from the face's outer edge: depth 1
-// is the row or column next to the frame, depth 12 the centre pixel.
+// The key colours of one coloured square, named by the row or column of the tile that shows them.
 struct TSquareColours {
   TRgb FrameTop;
   TRgb FrameLeftFirst, FrameLeftLast;   // rows 1 and 23
@@ -201,6 +200,8 @@ private:
 // A raised square seen from above: a bevelled frame and four faces lit from the top, meeting
 // along the diagonals at the centre pixel.
 TPicture DrawSquare(const TSquareColours &k) {
+  // A face's depth counts from its outer edge: depth 1 is the row or column next to the frame,
+  // depth 12 the centre pixel; the keys sit at the depths of their rows and columns.
   constexpr double CentreDepth = Centre;
   const TProfile top(
       {{1, k.TopRow1}, {3, k.TopRow3}, {11, k.TopRow11}, {CentreDepth, k.CentrePixel}});
@@ -228,21 +229,21 @@ TPicture DrawSquare(const TSquareColours &k) {
       } else {
         // Which side of each diagonal the pixel lies on picks its face; the depth is its
         // distance in pixels from that face's outer edge.
-        const int main = column - row;          // > 0: above the falling diagonal
-        const int anti = (Last - column) - row; // > 0: above the rising diagonal
+        const int falling = column - row;         // > 0: above the diagonal from the top left
+        const int rising = (Last - column) - row; // > 0: above the diagonal from the bottom left
         const TRgb topColour = top.At(row), bottomColour = bottom.At(Last - row);
         const TRgb leftColour = left.At(column), rightColour = right.At(Last - column);
-        if (main > 0 && anti > 0)
+        if (falling > 0 && rising > 0)
           pixel = topColour;
-        else if (main < 0 && anti < 0)
+        else if (falling < 0 && rising < 0)
           pixel = bottomColour;
-        else if (main < 0 && anti > 0)
+        else if (falling < 0 && rising > 0)
           pixel = leftColour;
-        else if (main > 0 && anti < 0)
+        else if (falling > 0 && rising < 0)
           pixel = rightColour;
-        else if (main == 0 && row < Centre)
+        else if (falling == 0 && row < Centre)
           pixel = Mix(topColour, leftColour, 0.5);
-        else if (main == 0)
+        else if (falling == 0)
           pixel = Mix(bottomColour, rightColour, 0.5);
         else if (row < Centre)
           pixel = Mix(topColour, rightColour, 0.5);
