@@ -276,8 +276,8 @@ void TBitmap::SetTransparent(bool transparent) {
 
 void TBitmap::LoadFromStream(const uint8_t *data, std::size_t size) {
   QImage image;
-  if (!data || size == 0 || size > std::size_t(INT_MAX) ||
-      !image.loadFromData(data, int(size), "BMP") || PixelRowsCut(data, size))
+  if (!data || size == 0 || size > std::size_t(INT_MAX) || PixelRowsCut(data, size) ||
+      !image.loadFromData(data, int(size), "BMP"))
     throw EInvalidGraphic("The bytes do not hold a BMP picture");
   // Qt reads a 24-bit file as 32 bits a pixel and a 1- or 4-bit one as a palette picture; the
   // bitmap keeps the depth of its file where it has one.
