@@ -1,0 +1,24 @@
+// Runs the window tests inside the program's own application object, with its title and fonts,
+// on an offscreen screen (unless another platform is asked for).
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+#include "uapplication.h"
+#include "ufonts.h"
+
+int main(int argc, char **argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // A 1280 x 1024 screen without the fake frame, so the window sits where it is put.
+  QTemporaryFile screenConfig;
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if ((platform.isEmpty() || platform == "offscreen") && screenConfig.open()) {
+    screenConfig.write(R"({"windowFrameMargins": false, "screens": [{"name": "s0", "x": 0, "y": 0,
+      "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screenConfig.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screenConfig.fileName().toLocal8Bit());
+  }
+  TApplication application(argc, argv);
+  application.SetTitle(QStringLiteral("Morvane"));
+  InstallFontSubstitutions();
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,46 @@
+// The application object: its title and the standard display of an exception that a handler
+// let escape.
+#include "uapplication.h"
+
+#include <QMessageBox>
+#include <exception>
+
+TApplication *Application = nullptr;
+
+namespace {
+const char *const FormFontFace = "MS Sans Serif";
+constexpr int FormFontPoints = 8;
+} // namespace
+
+QFont FormFont() {
+  return QFont(QString::fromUtf8(FormFontFace), FormFontPoints);
+}
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  Application = nullptr;
+}
+
+void TApplication::SetTitle(const QString &title) {
+  FTitle = title;
+}
+
+void TApplication::ShowException(const QString &message) {
+  QMessageBox box(QMessageBox::Critical, FTitle, message, QMessageBox::Ok, activeWindow());
+  box.exec();
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception &error) {
+    ShowException(QString::fromUtf8(error.what()));
+  } catch (...) {
+    // A thrown value that is no exception object carries no message.
+    ShowException(QString());
+  }
+  return false;
+}

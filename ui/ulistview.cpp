@@ -1,0 +1,71 @@
+// A list view whose items show the icons of an image list by position and report each selection
+// change of an item.
+#include "ulistview.h"
+
+#include "uimagelist.h"
+
+namespace {
+// An item that takes its icon from the view's image list each time it is drawn, so a replaced
+// icon shows without touching the item.
+class TListItem : public QListWidgetItem {
+public:
+  TListItem(const QString &caption, int imageIndex)
+      : QListWidgetItem(caption), FImageIndex(imageIndex) {}
+
+  QVariant data(int role) const override {
+    if (role == Qt::DecorationRole) {
+      const auto *owner = static_cast<const TListView *>(listWidget());
+      if (owner && owner->Images())
+        return owner->Images()->Picture(FImageIndex);
+      return {};
+    }
+    return QListWidgetItem::data(role);
+  }
+
+private:
+  int FImageIndex;
+};
+} // namespace
+
+TListView::TListView(QWidget *parent) : QListWidget(parent) {
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TListView::SelectionChanged);
+}
+
+void TListView::SetImages(TImageList *images) {
+  if (FImages)
+    disconnect(FImages, nullptr, this, nullptr);
+  FImages = images;
+  if (FImages)
+    connect(FImages, &TImageList::Change, this, &TListView::ImagesChanged);
+  ImagesChanged();
+}
+
+QListWidgetItem *TListView::AddItem(const QString &caption, int imageIndex) {
+  auto *item = new TListItem(caption, imageIndex);
+  addItem(item);
+  return item;
+}
+
+void TListView::BeginUpdate() {
+  if (FUpdateCount++ == 0)
+    setUpdatesEnabled(false);
+}
+
+void TListView::EndUpdate() {
+  if (--FUpdateCount == 0)
+    setUpdatesEnabled(true);
+}
+
+void TListView::ImagesChanged() {
+  if (FImages)
+    setIconSize(QSize(FImages->Width(), FImages->Height()));
+  viewport()->update();
+}
+
+void TListView::SelectionChanged(const QItemSelection &selected, const QItemSelection &deselected) {
+  for (const QModelIndex &index : deselected.indexes())
+    emit SelectItem(this, item(index.row()), false);
+  for (const QModelIndex &index : selected.indexes())
+    emit SelectItem(this, item(index.row()), true);
+}
