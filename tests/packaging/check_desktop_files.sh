@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the desktop files from a build folder into a temporary root and validates them as a
+# desktop would see them: check_desktop_files.sh <build folder> <app id> <version> <icon size>...
+set -euo pipefail
+build=$1 app_id=$2 version=$3
+shift 3
+sizes=("$@")
+
+for tool in desktop-file-validate appstreamcli; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (tools/setup-deps installs it)"
+    exit 77
+  fi
+done
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cmake --install "$build" --component desktop --prefix "$root/usr" >/dev/null
+share=$root/usr/share
+desktop=$share/applications/$app_id.desktop
+metainfo=$share/metainfo/$app_id.metainfo.xml
+
+desktop-file-validate "$desktop"
+# Validating the tree also checks that the metadata's launchable names an installed desktop entry.
+appstreamcli validate-tree --no-net "$root"
+
+failed=0
+fail() {
+  echo "FAILED: $*"
+  failed=1
+}
+
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in "${sizes[@]}"; do
+  file=$share/icons/hicolor/${size}x${size}/apps/$icon.png
+  [ -f "$file" ] || fail "the desktop entry's icon $icon has no $size px picture ($file)"
+done
+
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] ||
+  fail "the newest release in the metadata is '$newest', the program's version is $version"
+
+exit $failed
