@@ -402,7 +402,7 @@ TEST_F(TLayoutTest, AboutOpensInBothStatesAndClosesEveryWay) {
       SCOPED_TRACE(std::string(running ? "running, " : "idle, ") + way.Name);
       TAboutBox *shown = nullptr;
       QStringList texts;
-      WhenModal([&](QWidget *modal) {
+      const auto watch = WhenModal([&](QWidget *modal) {
         shown = qobject_cast<TAboutBox *>(modal);
         if (!shown)
           return;
@@ -447,7 +447,7 @@ TEST_F(TLayoutTest, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
     const QMetaObject::Connection thrower =
         QObject::connect(Form->ButtonStart, &QPushButton::clicked, throwCase.Throw);
     TSeenBox seen;
-    AnswerMessageBox(QMessageBox::Ok, &seen);
+    const auto answer = AnswerMessageBoxes({{QMessageBox::Ok, &seen}});
     Click(Form->ButtonStart);
     QObject::disconnect(thrower);
 

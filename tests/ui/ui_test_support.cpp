@@ -4,53 +4,64 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
-#include <QDeadlineTimer>
+#include <QListWidgetItem>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include "ubitmap.h"
 #include "ublockimage.h"
 #include "ufrmdebug.h"
+#include "ugraphicprc.h"
 #include "uimage.h"
 #include "ulistview.h"
 
 namespace {
 constexpr int CellPixels = 25;
 constexpr int ModalPollMilliseconds = 5;
-constexpr int ModalWaitMilliseconds = 5000;
 const QStringList EventNames = {"OnPlayerPieceCount", "OnBoardChange", "OnChoicePiece",
                                 "OnChangePlayer", "OnPlayEnd"};
 } // namespace
 
-void WhenModal(std::function<void(QWidget *)> action) {
-  auto *poll = new QTimer;
-  const QDeadlineTimer deadline(ModalWaitMilliseconds);
-  QObject::connect(poll, &QTimer::timeout, [poll, deadline, action] {
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal && !deadline.hasExpired())
-      return;
-    poll->stop();
-    poll->deleteLater();
-    if (modal)
+std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget *)> action) {
+  auto poll = std::make_unique<QTimer>();
+  QTimer *timer = poll.get();
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+      timer->stop();
       action(modal);
+    }
   });
-  poll->start(ModalPollMilliseconds);
+  timer->start(ModalPollMilliseconds);
+  return poll;
 }
 
-void AnswerMessageBox(QMessageBox::StandardButton answer, TSeenBox *seen) {
-  WhenModal([answer, seen](QWidget *modal) {
-    auto *box = qobject_cast<QMessageBox *>(modal);
-    if (!box)
+std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers) {
+  auto poll = std::make_unique<QTimer>();
+  QTimer *timer = poll.get();
+  auto answered = std::make_shared<std::size_t>(0);
+  // The box just answered may still be closing when the next tick comes.
+  auto last = std::make_shared<QPointer<QMessageBox>>();
+  QObject::connect(timer, &QTimer::timeout, [timer, answers, answered, last] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || box == *last)
       return;
-    seen->Seen = true;
-    seen->Title = box->windowTitle();
-    seen->Text = box->text();
-    seen->Icon = box->icon();
-    seen->Buttons = box->standardButtons();
-    if (QAbstractButton *button = box->button(answer))
+    const TAnswer &answer = answers[(*answered)++];
+    answer.Seen->Seen = true;
+    answer.Seen->Title = box->windowTitle();
+    answer.Seen->Text = box->text();
+    answer.Seen->Icon = box->icon();
+    answer.Seen->Buttons = box->standardButtons();
+    *last = box;
+    if (*answered == answers.size())
+      timer->stop();
+    if (QAbstractButton *button = box->button(answer.Button))
       button->click();
   });
+  timer->start(ModalPollMilliseconds);
+  return poll;
 }
 
 QImage CellOf(const QImage &picture, int row, int column) {
@@ -62,6 +73,47 @@ QImage TileImage(int8_t index) {
   TBitmap tile;
   LoadBlockImage(index, &tile);
   return tile.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+// A renderer of our own, so the expected pictures do not come from the window's drawing.
+TGrphicPrc &Renderer() {
+  static TGrphicPrc renderer;
+  static const bool loaded = (renderer.LoadTiles(), true);
+  (void)loaded;
+  return renderer;
+}
+
+// The picture with its fuchsia pixels fully transparent.
+QImage WithoutFuchsia(const QImage &picture) {
+  QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < keyed.height(); ++y)
+    for (int x = 0; x < keyed.width(); ++x)
+      if ((keyed.pixel(x, y) & RGB_MASK) == 0xFF00FF)
+        keyed.setPixel(x, y, 0);
+  return keyed;
+}
+} // namespace
+
+QImage PiecePicture(const TPieceItem *piece) {
+  TBitmap picture;
+  Renderer().DrawPiece(&picture, piece);
+  return picture.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PieceIcon(const TPieceItem *piece) {
+  TBitmap picture;
+  TBitmap icon;
+  Renderer().DrawPiece(&picture, piece);
+  MakeListIcon(picture, icon);
+  return WithoutFuchsia(icon.Image());
+}
+
+QImage ItemIcon(const QListWidgetItem *item) {
+  return item->data(Qt::DecorationRole)
+      .value<QPixmap>()
+      .toImage()
+      .convertToFormat(QImage::Format_ARGB32);
 }
 
 void TMainWindowTest::SetUp() {
@@ -112,6 +164,19 @@ void TMainWindowTest::Release(QWidget *receiver) {
   QWidget *target = receiver ? receiver : Form->ImageTarget;
   QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier,
                       target->mapFromGlobal(QCursor::pos()));
+}
+
+QImage TMainWindowTest::Preview() const {
+  return Form->grab(Form->ImagePiece->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool TMainWindowTest::PreviewIsBlank() const {
+  const QImage preview = Preview();
+  for (int y = 0; y < preview.height(); ++y)
+    for (int x = 0; x < preview.width(); ++x)
+      if (QColor(preview.pixel(x, y)) != QColor(238, 238, 238))
+        return false;
+  return true;
 }
 
 QStringList TMainWindowTest::LogLines() const {

@@ -11,10 +11,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ufrmmainui.h"
 
 class QAbstractButton;
+class QTimer;
+class TPieceItem;
+class TPlayUser;
+class QListWidgetItem;
 class QWidget;
 
 // What a modal message box showed before it was answered.
@@ -26,15 +31,27 @@ struct TSeenBox {
   QMessageBox::StandardButtons Buttons;
 };
 
-// Runs the action on the next modal window as soon as it is up (within a few seconds).
-void WhenModal(std::function<void(QWidget *)> action);
-// Records the next modal message box and presses one of its buttons.
-void AnswerMessageBox(QMessageBox::StandardButton answer, TSeenBox *seen);
+// One answer to a modal message box, and where to record what the box showed.
+struct TAnswer {
+  QMessageBox::StandardButton Button;
+  TSeenBox *Seen;
+};
+
+// Runs the action on the next modal window as soon as it is up. The watch ends when the
+// returned timer goes, so a test that expects no window leaves nothing behind.
+[[nodiscard]] std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget *)> action);
+// Answers the next modal message boxes in turn, recording each one.
+[[nodiscard]] std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers);
 
 // The pixels of a cell of 25 x 25 in a picture, at (row, column) counted from 0.
 QImage CellOf(const QImage &picture, int row, int column);
 // A tile image as the board shows it.
 QImage TileImage(int8_t index);
+// The picture of a piece as the renderer draws it, and its list icon with fuchsia left out.
+QImage PiecePicture(const TPieceItem *piece);
+QImage PieceIcon(const TPieceItem *piece);
+// What a list item shows as its icon.
+QImage ItemIcon(const QListWidgetItem *item);
 
 class TMainWindowTest : public ::testing::Test {
 protected:
@@ -58,6 +75,10 @@ protected:
   QStringList LogLines() const;
   QStringList LogSince(qsizetype mark) const;
   QStringList EventsSince(qsizetype mark) const;
+
+  // The preview as the player sees it, and whether it shows no piece (only the grey below it).
+  QImage Preview() const;
+  bool PreviewIsBlank() const;
 
   std::unique_ptr<TfrmMainUI> Form;
 };
