@@ -265,8 +265,11 @@ void TfrmMainUI::ButtonEndClick(QObject *) {
 }
 
 void TfrmMainUI::ButtonGiveUpClick(QObject *) {
-  QMessageBox question(QMessageBox::NoIcon, QString(), QStringLiteral("포기하시겠습니까?"),
-                       QMessageBox::Yes | QMessageBox::No, this);
+  // The question has an empty title bar. Qt fills an empty title with the program's file name,
+  // so the title is one blank.
+  QMessageBox question(QMessageBox::NoIcon, QStringLiteral(" "),
+                       QStringLiteral("포기하시겠습니까?"), QMessageBox::Yes | QMessageBox::No,
+                       this);
   if (question.exec() != QMessageBox::Yes)
     return;
   ImageTarget->hide();

@@ -185,7 +185,7 @@ TEST_F(TGameTest, TwoPlayerGameFromStartToTheWinner) {
   mark = LogLines().size();
   GiveUp(QMessageBox::Yes, &question, &winner);
   ASSERT_TRUE(question.Seen);
-  EXPECT_EQ(question.Title, "");
+  EXPECT_EQ(question.Title.trimmed(), "") << "an empty title bar";
   EXPECT_EQ(question.Text, "포기하시겠습니까?");
   EXPECT_EQ(question.Icon, QMessageBox::NoIcon);
   EXPECT_EQ(question.Buttons, QMessageBox::Yes | QMessageBox::No);

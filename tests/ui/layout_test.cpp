@@ -1,5 +1,6 @@
 // The main window as it starts: its controls and their places, the idle state, the switch between
 // idle and running, the About dialog, and the display of an exception that a handler lets escape.
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -465,9 +466,15 @@ TEST_F(TLayoutTest, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
   }
 }
 
-TEST_F(TLayoutTest, ClosingDuringAGameAsksNothing) {
+TEST_F(TLayoutTest, ClosingDuringAGameEndsTheLoopWithoutAQuestion) {
   Click(Form->ButtonStart);
-  EXPECT_TRUE(Form->close());
+  QTest::mouseDClick(Form->ImagePiece, Qt::LeftButton);
+  ASSERT_TRUE(frmDebug->isVisible()) << "the debug window, open, does not keep the program";
+  QTimer::singleShot(0, Form.get(), [this] { EXPECT_TRUE(Form->close()); });
+  QTimer watchdog;
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(1); });
+  watchdog.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0) << "the loop did not end";
   EXPECT_FALSE(Form->FGame);
   EXPECT_FALSE(Form->FPieceBitmap);
 }
