@@ -1,8 +1,10 @@
 // Our bitmap with a canvas, over QImage and QPainter.
 #include "ubitmap.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 
@@ -275,9 +277,16 @@ void TBitmap::SetTransparent(bool transparent) {
 }
 
 void TBitmap::LoadFromStream(const uint8_t *data, std::size_t size) {
-  QImage image;
-  if (!data || size == 0 || size > std::size_t(INT_MAX) || PixelRowsCut(data, size) ||
-      !image.loadFromData(data, int(size), "BMP"))
+  if (!data || size == 0 || size > std::size_t(INT_MAX) || PixelRowsCut(data, size))
+    throw EInvalidGraphic("The bytes do not hold a BMP picture");
+  // Qt's own BMP reader, asked for by name: a reader that may guess the format loads every image
+  // plugin first (GIF, ICO, JPEG and its library), which costs start-up time and memory.
+  QBuffer bytes;
+  bytes.setData(reinterpret_cast<const char *>(data), int(size));
+  QImageReader reader(&bytes, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull())
     throw EInvalidGraphic("The bytes do not hold a BMP picture");
   // Qt reads a 24-bit file as 32 bits a pixel and a 1- or 4-bit one as a palette picture; the
   // bitmap keeps the depth of its file where it has one.
