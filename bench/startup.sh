@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the game against the floor (a bare Qt window of the same size),
+# both ending after their first paint: alternate runs, medians and ratios, offscreen and under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup-deps
+
+build=${MORVANE_BENCH_BUILD_DIR:-build-bench}
+runs=${MORVANE_STARTUP_RUNS:-7}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target morvane_floor morvane_startup >/dev/null
+floor=$build/bench/morvane_floor
+game=$build/bench/morvane_startup
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$runtime"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$runtime
+
+# One run: prints wall milliseconds and peak resident kilobytes.
+measure() {
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -f %M -o "$runtime/rss" "$1" >/dev/null 2>&1
+  end=$(date +%s%N)
+  echo "$(((end - start) / 1000000)) $(cat "$runtime/rss")"
+}
+
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Alternates the two programs (after one unmeasured run of each, to warm the caches) and prints
+# the medians, the ratios and the targets: start-up within 1.25x the floor, peak memory within 1.3x.
+compare() {
+  local platform=$1 i
+  : >"$runtime/floor" && : >"$runtime/game"
+  measure "$floor" >/dev/null && measure "$game" >/dev/null
+  for ((i = 0; i < runs; i++)); do
+    measure "$floor" >>"$runtime/floor"
+    measure "$game" >>"$runtime/game"
+  done
+  local fw fm gw gm
+  fw=$(cut -d' ' -f1 "$runtime/floor" | median)
+  fm=$(cut -d' ' -f2 "$runtime/floor" | median)
+  gw=$(cut -d' ' -f1 "$runtime/game" | median)
+  gm=$(cut -d' ' -f2 "$runtime/game" | median)
+  awk -v p="$platform" -v n="$runs" -v fw="$fw" -v fm="$fm" -v gw="$gw" -v gm="$gm" 'BEGIN {
+    printf "%s (medians of %d runs)\n", p, n
+    printf "  %-12s %10s %10s %8s %8s\n", "", "floor", "game", "ratio", "target"
+    tw = gw / fw; tm = gm / fm
+    printf "  %-12s %7d ms %7d ms %7.2fx %7.2fx  %s\n", "wall time", fw, gw, tw, 1.25, tw <= 1.25 ? "met" : "MISSED"
+    printf "  %-12s %7.1f MB %7.1f MB %7.2fx %7.2fx  %s\n", "peak memory", fm / 1024, gm / 1024, tm, 1.3, tm <= 1.3 ? "met" : "MISSED"
+  }'
+}
+
+QT_QPA_PLATFORM=offscreen compare offscreen
+
+# Xvfb picks a free display itself and writes its number to the descriptor given.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" 2>/dev/null &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+  [ -s "$runtime/display" ] && break
+  sleep 0.05
+done
+[ -s "$runtime/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+DISPLAY=:$(head -n1 "$runtime/display") QT_QPA_PLATFORM=xcb compare Xvfb
