@@ -75,6 +75,17 @@ protected:
               PiecePicture(piece));
     EXPECT_EQ(Form->ImageTarget->Bitmap().TransparentColor(), clFuchsia);
     EXPECT_FALSE(PreviewIsBlank());
+    // Neither the preview nor the picture over the board paints its fuchsia.
+    EXPECT_FALSE(ShowsFuchsia(Preview()));
+    EXPECT_FALSE(ShowsFuchsia(Form->PanelBoard->grab().toImage()));
+  }
+
+  static bool ShowsFuchsia(const QImage &picture) {
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (QColor(picture.pixel(x, y)) == QColor(255, 0, 255))
+          return true;
+    return false;
   }
 
   // Drops the chosen piece with the cursor on the board pixel, as a player does: the floating
