@@ -340,15 +340,20 @@ const QImage &TBitmap::KeyedImage() const {
   if (!FTransparent || !IsColour(FTransparentColor) || FImage.isNull())
     return FImage;
   if (!FKeyedValid) {
-    QImage keyed = FImage.convertToFormat(QImage::Format_ARGB32);
+    // An opaque picture reads the same premultiplied, so it is converted once; one with alpha is
+    // keyed before it is premultiplied. A turn keys 21 piece pictures for the list icons.
+    const bool opaque = !FImage.hasAlphaChannel();
+    QImage keyed = FImage.convertToFormat(opaque ? QImage::Format_ARGB32_Premultiplied
+                                                 : QImage::Format_ARGB32);
     const QRgb key = ToQRgb(FTransparentColor) & RgbMask;
-    for (int y = 0; y < keyed.height(); ++y) {
+    const int width = keyed.width(), height = keyed.height();
+    for (int y = 0; y < height; ++y) {
       QRgb *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
-      for (int x = 0; x < keyed.width(); ++x)
+      for (int x = 0; x < width; ++x)
         if ((line[x] & RgbMask) == key)
           line[x] = 0;
     }
-    FKeyed = keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    FKeyed = opaque ? std::move(keyed) : keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     FKeyedValid = true;
   }
   return FKeyed;
