@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -201,13 +202,12 @@ TEST(PieceTransforms, IdentitiesHoldForEveryPiece) {
 TEST(PieceTransforms, PiecesStayWholeAndInsideUnderAnySequence) {
   const TTransform transforms[] = {Clockwise, Counterclockwise, LeftRight, UpDown};
   TPieceList hand(tmYellow);
-  uint32_t state = 12345;
+  std::mt19937 random(12345);
   for (int32_t position = 0; position < PieceCount; ++position) {
     SCOPED_TRACE(testing::Message() << "piece " << position);
     TPieceItem &piece = *hand.GetItem(position);
     for (int32_t step = 0; step < 12; ++step) {
-      state = state * 1103515245u + 12345u;
-      (piece.*transforms[(state >> 16) % 4])();
+      (piece.*transforms[random() % 4])();
       const TSquareSet squares = SquaresOf(piece);
       EXPECT_EQ(piece.FSquares, static_cast<int32_t>(HandSquares[position].size()));
       EXPECT_EQ(static_cast<int32_t>(squares.size()), piece.FSquares);
