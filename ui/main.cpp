@@ -1,4 +1,5 @@
-// The program entry: the application, its title and fonts, the main window and the message loop.
+// The program entry: the application, its title, icon and fonts, the main window and the message
+// loop.
 #include <QString>
 #include <exception>
 #include <iostream>
@@ -13,6 +14,7 @@ int main(int argc, char **argv) {
   TApplication application(argc, argv);
   try {
     application.SetTitle(QStringLiteral("Morvane"));
+    InstallApplicationIcon();
     InstallFontSubstitutions();
     if (!HangulFontAvailable())
       std::cerr << NoHangulFontMessage << '\n';

@@ -2,6 +2,7 @@
 // let escape.
 #include "uapplication.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 
@@ -10,7 +11,21 @@ TApplication *Application = nullptr;
 namespace {
 const char *const FormFontFace = "MS Sans Serif";
 constexpr int FormFontPoints = 8;
+// The icons sit in the program's resources as they sit in the desktop's icon theme.
+constexpr int IconSizes[] = {MORVANE_ICON_SIZES};
 } // namespace
+
+void InstallApplicationIcon() {
+  Q_INIT_RESOURCE(morvane_icon);
+  const QString appId = QStringLiteral(MORVANE_APP_ID);
+  QIcon icon;
+  // With its size given, each picture is read only when a window asks for that size.
+  for (const int size : IconSizes)
+    icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId),
+                 QSize(size, size));
+  QApplication::setWindowIcon(icon);
+  QGuiApplication::setDesktopFileName(appId);
+}
 
 QFont FormFont() {
   return QFont(QString::fromUtf8(FormFontFace), FormFontPoints);

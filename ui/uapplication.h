@@ -31,6 +31,10 @@ private:
 // The one application object of the run, once created.
 extern TApplication *Application;
 
+// Makes every window of the program show the application icon, at each size the program carries,
+// and tells the desktop which menu entry the windows belong to.
+void InstallApplicationIcon();
+
 // The font of every window of the program: "MS Sans Serif" at 8 points, or the face that stands in
 // for it (see InstallFontSubstitutions).
 QFont FormFont();

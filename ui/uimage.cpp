@@ -48,6 +48,8 @@ void TImage::paintEvent(QPaintEvent *) {
   if (picture.isNull())
     return;
   QPainter painter(this);
+  // Pictures made of whole pixels: enlarged for a dense screen, each pixel stays a sharp block.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (FStretch)
     painter.drawImage(rect(), picture);
   else

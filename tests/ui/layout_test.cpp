@@ -2,6 +2,7 @@
 // idle and running, the About dialog, and the display of an exception that a handler lets escape.
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -256,6 +257,23 @@ TEST_F(TLayoutTest, TheWindowIsAFixedGreyFrameCaptionedPlayMorvane) {
   const QImage window = Form->grab().toImage();
   EXPECT_EQ(QColor(window.pixel(514, 300)), QColor(221, 221, 221)) << "between board and list";
   EXPECT_EQ(QColor(window.pixel(8, 8)), QColor(Qt::white)) << "the panel's frame round the board";
+}
+
+TEST_F(TLayoutTest, TheWindowShowsTheApplicationIconAtEverySize) {
+  const QIcon icon = Form->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.morvane.Morvane");
+  const QList<QSize> available = icon.availableSizes();
+  for (const int size : {16, 32, 48, 64, 128, 256, 512}) {
+    SCOPED_TRACE(size);
+    EXPECT_TRUE(available.contains(QSize(size, size)));
+    // The picture drawn for that size, not a neighbour scaled to it.
+    const QImage drawn(
+        QStringLiteral(MORVANE_ICON_THEME "/%1x%1/apps/io.github.morvane.Morvane.png").arg(size));
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+              drawn.convertToFormat(QImage::Format_ARGB32));
+  }
 }
 
 TEST_F(TLayoutTest, ShapesLabelsListAndTimerHaveTheirSettings) {
