@@ -1,0 +1,46 @@
+// The invariants of a game that hold between any two operations of the controller, checked from
+// outside: by the controller's fuzzer after every operation and by the monkey test after every
+// action in the window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ugameboard.h"
+#include "upoint.h"
+
+class TPieceItem;
+class TPlayMorvane;
+
+class TGameInvariants {
+public:
+  // Keeps the walls of the controller's board as it is now.
+  explicit TGameInvariants(const TPlayMorvane &game);
+
+  // Takes the walls of a game that has just started as the ones to keep. Tells what is wrong
+  // with them, or gives an empty text.
+  std::string GameStarted();
+  // Tells the first invariant broken since the last check, followed by the board; an empty
+  // text when all hold. Call it after every operation, so that each drop is seen on its own.
+  std::string Check();
+
+private:
+  std::string Broken(const char *invariant) const;
+  // Numbers the squares of a piece that has just landed; tells what is wrong with the landing.
+  std::string TrackPieces();
+
+  const TPlayMorvane &FGame;
+  std::array<bool, BoardGridCells> FWalls{};
+  // The number of the piece that covers each cell, counted from 1 in the order of landing; 0
+  // for a cell that no piece covers.
+  std::array<int32_t, BoardGridCells> FPieceOf{};
+  int32_t FPieceCount = 0;
+};
+
+// The drop points (row, column) at which the piece, as it is turned now, may lie on the board.
+std::vector<TPoint> LegalDropPoints(const int32_t *cells, const TPieceItem *piece);
+
+// The board's words, eight hexadecimal digits each, a line per row.
+std::string DumpBoard(const int32_t *cells);
