@@ -22,13 +22,22 @@ cleanup() {
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$runtime
 
-# One run: prints wall milliseconds and peak resident kilobytes.
+# Milliseconds of processor time that this shell's children used, from the output of `times`.
+children_cpu() {
+  awk 'NR == 2 { split($1 $2, t, /[ms]/); print int((t[1] * 60 + t[2] + t[3] * 60 + t[4]) * 1000 + 0.5) }' "$1"
+}
+
+# One run: prints wall milliseconds, peak resident kilobytes and processor milliseconds.
+# `times` runs in this shell, not in a subshell, to see this shell's children.
 measure() {
   local start end
+  times >"$runtime/before"
   start=$(date +%s%N)
   /usr/bin/time -f %M -o "$runtime/rss" "$1" >/dev/null 2>&1
   end=$(date +%s%N)
-  echo "$(((end - start) / 1000000)) $(cat "$runtime/rss")"
+  times >"$runtime/after"
+  echo "$(((end - start) / 1000000)) $(cat "$runtime/rss")" \
+    "$(($(children_cpu "$runtime/after") - $(children_cpu "$runtime/before")))"
 }
 
 median() {
@@ -45,17 +54,21 @@ compare() {
     measure "$floor" >>"$runtime/floor"
     measure "$game" >>"$runtime/game"
   done
-  local fw fm gw gm
+  local fw fm fc gw gm gc
   fw=$(cut -d' ' -f1 "$runtime/floor" | median)
   fm=$(cut -d' ' -f2 "$runtime/floor" | median)
+  fc=$(cut -d' ' -f3 "$runtime/floor" | median)
   gw=$(cut -d' ' -f1 "$runtime/game" | median)
   gm=$(cut -d' ' -f2 "$runtime/game" | median)
-  awk -v p="$platform" -v n="$runs" -v fw="$fw" -v fm="$fm" -v gw="$gw" -v gm="$gm" 'BEGIN {
+  gc=$(cut -d' ' -f3 "$runtime/game" | median)
+  awk -v p="$platform" -v n="$runs" -v fw="$fw" -v fm="$fm" -v fc="$fc" -v gw="$gw" -v gm="$gm" \
+    -v gc="$gc" 'BEGIN {
     printf "%s (medians of %d runs)\n", p, n
-    printf "  %-12s %10s %10s %8s %8s\n", "", "floor", "game", "ratio", "target"
+    printf "  %-15s %10s %10s %8s %8s\n", "", "floor", "game", "ratio", "target"
     tw = gw / fw; tm = gm / fm
-    printf "  %-12s %7d ms %7d ms %7.2fx %7.2fx  %s\n", "wall time", fw, gw, tw, 1.25, tw <= 1.25 ? "met" : "MISSED"
-    printf "  %-12s %7.1f MB %7.1f MB %7.2fx %7.2fx  %s\n", "peak memory", fm / 1024, gm / 1024, tm, 1.3, tm <= 1.3 ? "met" : "MISSED"
+    printf "  %-15s %7d ms %7d ms %7.2fx %7.2fx  %s\n", "wall time", fw, gw, tw, 1.25, tw <= 1.25 ? "met" : "MISSED"
+    printf "  %-15s %7.1f MB %7.1f MB %7.2fx %7.2fx  %s\n", "peak memory", fm / 1024, gm / 1024, tm, 1.3, tm <= 1.3 ? "met" : "MISSED"
+    printf "  %-15s %7d ms %7d ms %7.2fx %8s  %s\n", "processor time", fc, gc, gc / fc, "", "(less moved by other load)"
   }'
 }
 
