@@ -3,7 +3,9 @@
 #include "uapplication.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <exception>
 
 TApplication *Application = nullptr;
@@ -11,7 +13,9 @@ TApplication *Application = nullptr;
 namespace {
 const char *const FormFontFace = "MS Sans Serif";
 constexpr int FormFontPoints = 8;
-// The icons sit in the program's resources as they sit in the desktop's icon theme.
+// The icons sit in the program's resources as they sit in the desktop's icon theme. Only the small
+// sizes of title bars and task lists are carried: each is sent to an X server whole at start-up,
+// and docks take the large ones from the installed theme, through the desktop entry.
 constexpr int IconSizes[] = {MORVANE_ICON_SIZES};
 } // namespace
 
@@ -19,10 +23,15 @@ void InstallApplicationIcon() {
   Q_INIT_RESOURCE(morvane_icon);
   const QString appId = QStringLiteral(MORVANE_APP_ID);
   QIcon icon;
-  // With its size given, each picture is read only when a window asks for that size.
-  for (const int size : IconSizes)
-    icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId),
-                 QSize(size, size));
+  for (const int size : IconSizes) {
+    // Qt's own PNG reader, asked for by name: one that may guess the format loads every image
+    // plugin first.
+    QImageReader reader(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId),
+                        "png");
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
   QApplication::setWindowIcon(icon);
   QGuiApplication::setDesktopFileName(appId);
 }

@@ -264,7 +264,8 @@ TEST_F(TLayoutTest, TheWindowShowsTheApplicationIconAtEverySize) {
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.morvane.Morvane");
   const QList<QSize> available = icon.availableSizes();
-  for (const int size : {16, 32, 48, 64, 128, 256, 512}) {
+  // The sizes the program carries; larger ones come from the installed icon theme.
+  for (const int size : {16, 32, 48, 64}) {
     SCOPED_TRACE(size);
     EXPECT_TRUE(available.contains(QSize(size, size)));
     // The picture drawn for that size, not a neighbour scaled to it.
