@@ -1,6 +1,8 @@
 // An image list: equal-sized icons, each with a mask, that list views show by position.
 #include "uimagelist.h"
 
+#include <algorithm>
+
 namespace {
 // The icon size of a new list.
 constexpr int DefaultIconSize = 16;
@@ -56,10 +58,17 @@ TImageList::TIcon TImageList::MakeIcon(const QImage &image, const QImage &mask) 
   if (!FMasked)
     return {fitted, mask, QPixmap::fromImage(fitted)};
   QImage shown = fitted.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < shown.height() && y < mask.height(); ++y)
-    for (int x = 0; x < shown.width() && x < mask.width(); ++x)
-      if (mask.pixelIndex(x, y) != 0)
-        shown.setPixel(x, y, qRgba(0, 0, 0, 0));
+  // Row by row: a turn rebuilds 21 icons, and a call per pixel was a quarter of a drop's work.
+  const QImage bits = mask.convertToFormat(QImage::Format_MonoLSB);
+  const int width = std::min(shown.width(), bits.width());
+  const int height = std::min(shown.height(), bits.height());
+  for (int y = 0; y < height; ++y) {
+    const uchar *maskLine = bits.constScanLine(y);
+    QRgb *line = reinterpret_cast<QRgb *>(shown.scanLine(y));
+    for (int x = 0; x < width; ++x)
+      if ((maskLine[x >> 3] >> (x & 7)) & 1)
+        line[x] = qRgba(0, 0, 0, 0);
+  }
   return {fitted, mask, QPixmap::fromImage(shown)};
 }
 
