@@ -337,26 +337,34 @@ TColor TBitmap::Pixel(int x, int y) const {
 }
 
 const QImage &TBitmap::KeyedImage() const {
-  if (!FTransparent || !IsColour(FTransparentColor) || FImage.isNull())
+  const bool keyed = FTransparent && IsColour(FTransparentColor);
+  // Painters draw an opaque picture without converting it only from 32 bits a pixel; a 24-bit
+  // tile converted on every draw took nine times as long.
+  const bool convertedOnDraw = !FImage.hasAlphaChannel() && FImage.format() != QImage::Format_RGB32;
+  if (FImage.isNull() || (!keyed && !convertedOnDraw))
     return FImage;
   if (!FKeyedValid) {
-    // An opaque picture reads the same premultiplied, so it is converted once; one with alpha is
-    // keyed before it is premultiplied. A turn keys 21 piece pictures for the list icons.
-    const bool opaque = !FImage.hasAlphaChannel();
-    QImage keyed = FImage.convertToFormat(opaque ? QImage::Format_ARGB32_Premultiplied
-                                                 : QImage::Format_ARGB32);
-    const QRgb key = ToQRgb(FTransparentColor) & RgbMask;
-    const int width = keyed.width(), height = keyed.height();
-    for (int y = 0; y < height; ++y) {
-      QRgb *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
-      for (int x = 0; x < width; ++x)
-        if ((line[x] & RgbMask) == key)
-          line[x] = 0;
-    }
-    FKeyed = opaque ? std::move(keyed) : keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    FKeyed = keyed ? Keyed() : FImage.convertToFormat(QImage::Format_RGB32);
     FKeyedValid = true;
   }
   return FKeyed;
+}
+
+QImage TBitmap::Keyed() const {
+  // An opaque picture reads the same premultiplied, so it is converted once; one with alpha is
+  // keyed before it is premultiplied. A turn keys 21 piece pictures for the list icons.
+  const bool opaque = !FImage.hasAlphaChannel();
+  QImage keyed =
+      FImage.convertToFormat(opaque ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+  const QRgb key = ToQRgb(FTransparentColor) & RgbMask;
+  const int width = keyed.width(), height = keyed.height();
+  for (int y = 0; y < height; ++y) {
+    QRgb *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
+    for (int x = 0; x < width; ++x)
+      if ((line[x] & RgbMask) == key)
+        line[x] = 0;
+  }
+  return opaque ? keyed : keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void TBitmap::Changed() {

@@ -131,8 +131,9 @@ public:
 
   TCanvas &Canvas() { return *FCanvas; }
   const QImage &Image() const { return FImage; }
-  // The picture with its transparent colour left out (fully transparent) when transparency is
-  // on; the picture itself when it is off.
+  // The picture as it is drawn: with its transparent colour left out (fully transparent) when
+  // transparency is on; the same pixels otherwise, an opaque 24-bit or palette picture as a
+  // 32-bit copy kept until it changes, which painters draw without converting.
   const QImage &KeyedImage() const;
 
   // Called after every change of the picture, so a control that shows it can repaint.
@@ -146,6 +147,8 @@ private:
   void Replace(QImage image, TPixelFormat format, int width, int height);
   // Readies the picture for a painter; false when there is none to paint on.
   bool MakePaintable();
+  // A premultiplied copy of the picture with its transparent colour left out.
+  QImage Keyed() const;
 
   QImage FImage;
   int FWidth = 0;
