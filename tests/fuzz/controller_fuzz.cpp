@@ -1,10 +1,12 @@
 // Fuzz target: random sequences of the controller's operations, as a window could send them and
 // worse, with the game's invariants checked after every step.
 //
-// The input is read from the front: four bytes seed the board's random walls, then each
-// operation is one byte followed by its arguments.
+// The input is read from the front: four bytes seed the board's random walls, one byte says
+// whether the controller draws into a board picture (odd) or has none (even, which makes an
+// input many times faster), then each operation is one byte followed by its arguments.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,7 @@ private:
   std::size_t FAt = 0;
 };
 
-// The operations an input can ask for, by the value of their byte modulo OperationCount.
+// The operations an input can ask for.
 enum TOperation : uint8_t {
   opGameStart,
   opGameStop,
@@ -61,7 +63,19 @@ enum TOperation : uint8_t {
   opGiveUp,
   opDrawPlayerPiece,
   opDisplayIntro,
-  OperationCount
+};
+
+// An operation byte names the operation at its value modulo the size of this table. Starting a
+// game and drawing the intro redraw the whole board and are rare, as they are in play, and no
+// run of zero bytes asks for them; choosing and dropping are common.
+constexpr TOperation Operations[] = {
+    opChoicePiece,    opChoicePiece,    opChoicePiece,      opChoicePiece,      opChoicePiece,
+    opClockwise,      opClockwise,      opCounterclockwise, opCounterclockwise, opSymmetrical,
+    opSymmetrical,    opFlipVertical,   opFlipVertical,     opDropInCells,      opDropInCells,
+    opDropInCells,    opDropInPixels,   opDropInPixels,     opDropInPixels,     opDropWhereLegal,
+    opDropWhereLegal, opDropWhereLegal, opDropWhereLegal,   opDropWhereLegal,   opDropWhereLegal,
+    opDropWhereLegal, opGiveUp,         opDrawPlayerPiece,  opDrawPlayerPiece,  opGameStop,
+    opDisplayIntro,   opGameStart,
 };
 
 // Indexes a little past either end of a hand, and drop points and pixels a little past the
@@ -74,17 +88,28 @@ constexpr int32_t PixelLow = -100, PixelSpan = 700;
 // the game between operations.
 class TGameCheck {
 public:
-  explicit TGameCheck(TPlayMorvane &game) : FGame(game) {
+  TGameCheck(TPlayMorvane &game, bool drawn) : FGame(game) {
     FGame.OnPlayerPieceCount.Bind<&TGameCheck::DoPlayerPieceCount>(this);
     FGame.OnBoardChange.Bind<&TGameCheck::DoBoardChange>(this);
     FGame.OnChoicePiece.Bind<&TGameCheck::DoChoicePiece>(this);
     FGame.OnChangePlayer.Bind<&TGameCheck::DoChangePlayer>(this);
     FGame.OnPlayEnd.Bind<&TGameCheck::DoPlayEnd>(this);
-    FGame.SetBoardBitmap(&FBoardBitmap);
+    if (drawn)
+      FGame.SetBoardBitmap(&FBoardBitmap);
+  }
+
+  // Leaves the controller with no events and no board picture, as a new one has.
+  ~TGameCheck() {
+    FGame.OnPlayerPieceCount.Clear();
+    FGame.OnBoardChange.Clear();
+    FGame.OnChoicePiece.Clear();
+    FGame.OnChangePlayer.Clear();
+    FGame.OnPlayEnd.Clear();
+    FGame.SetBoardBitmap(nullptr);
   }
 
   void Step(TInput &input) {
-    switch (input.Byte() % OperationCount) {
+    switch (Operations[input.Byte() % std::size(Operations)]) {
     case opGameStart: {
       const uint8_t mode = input.Byte();
       // A game starts unless a piece is chosen; its walls are the ones to keep.
@@ -196,19 +221,30 @@ private:
   TGameInvariants FInvariants{FGame};
 };
 
+// One controller serves every input: building one decodes its tiles, which would take most of
+// the time of a short input. It goes before the application object that it was made after.
+TPlayMorvane &Game() {
+  static TPlayMorvane game(nullptr);
+  return game;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   StartOffscreenApplication();
+  Game();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   TInput input(data, size);
-  TPlayMorvane game(nullptr);
-  // After the board has seeded the generator from the clock, so the input decides the walls.
+  TPlayMorvane &game = Game();
+  // Each input starts where a new controller does: no game, no players, the bare board.
+  game.GameStop();
+  game.GameStart(0);
+  // The input decides the walls of its two-player games.
   RandomSeed(static_cast<uint32_t>(input.Int32()));
-  TGameCheck check(game);
+  TGameCheck check(game, input.Byte() & 1);
   while (!input.Empty())
     check.Step(input);
   return 0;
