@@ -107,6 +107,15 @@ private:
   TfrmDebug *FForm;
 };
 
+// Fills the grid, or keeps a copy of the words for it while there is no grid yet.
+void FillOrKeep(QTableWidget *grid, std::vector<int32_t> &kept, const int32_t *words,
+                int32_t cells) {
+  if (grid)
+    FillGrid(grid, words);
+  else
+    kept.assign(words, words + cells);
+}
+
 } // namespace
 
 QString CellText(int32_t word) {
@@ -126,48 +135,76 @@ void FillGrid(QTableWidget *grid, const int32_t *words) {
       grid->item(row, column)->setText(CellText(words[row * size + column]));
 }
 
-TfrmDebug::TfrmDebug(QWidget *owner) : QWidget(owner, Qt::Window) {
+TfrmDebug::TfrmDebug(QWidget *owner)
+    : QWidget(owner, Qt::Window), FKeptLog{QStringLiteral("Morvane Log Message"), QString()} {
   setWindowTitle(QStringLiteral("Debug View"));
   setBackgroundRole(QPalette::Button);
   setFont(QFont(WindowFace, FontPointSize));
   resize(ClientWidth, ClientHeight);
+}
 
-  Panel1 = new QFrame(this);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setFixedHeight(PanelHeight);
+void TfrmDebug::EnsureControls() {
+  if (FControls.mmLog)
+    return;
+  TControls controls;
+  controls.Panel1 = new QFrame(this);
+  controls.Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  controls.Panel1->setFixedHeight(PanelHeight);
 
   auto *cellDelegate = new TGridCellDelegate(this);
-  StringGridBoard = CreateGrid(BoardGridSize, BoardGridPlace, cellDelegate);
-  Label2 = new QLabel(QStringLiteral("Piece Data"), Panel1);
-  Label2->setGeometry(PieceLabelPlace);
-  StringGridPiece = CreateGrid(PieceGridSize, PieceGridPlace, cellDelegate);
-  Label1 = new QLabel(QStringLiteral("지도 선택 영역"), Panel1);
-  Label1->setGeometry(DebugLabelPlace);
-  StringGridDebug = CreateGrid(PieceGridSize, DebugGridPlace, cellDelegate);
+  controls.StringGridBoard =
+      CreateGrid(controls.Panel1, BoardGridSize, BoardGridPlace, cellDelegate);
+  controls.Label2 = new QLabel(QStringLiteral("Piece Data"), controls.Panel1);
+  controls.Label2->setGeometry(PieceLabelPlace);
+  controls.StringGridPiece =
+      CreateGrid(controls.Panel1, PieceGridSize, PieceGridPlace, cellDelegate);
+  controls.Label1 = new QLabel(QStringLiteral("지도 선택 영역"), controls.Panel1);
+  controls.Label1->setGeometry(DebugLabelPlace);
+  controls.StringGridDebug =
+      CreateGrid(controls.Panel1, PieceGridSize, DebugGridPlace, cellDelegate);
 
-  mmLog = new QPlainTextEdit(this);
-  mmLog->setFrameShape(QFrame::NoFrame);
-  mmLog->setReadOnly(true);
+  controls.mmLog = new QPlainTextEdit(this);
+  controls.mmLog->setFrameShape(QFrame::NoFrame);
+  controls.mmLog->setReadOnly(true);
   // The log only grows over a run: keeping undo steps for it would only cost memory.
-  mmLog->setUndoRedoEnabled(false);
-  mmLog->setLineWrapMode(QPlainTextEdit::NoWrap);
-  mmLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  mmLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  mmLog->setPlainText(QStringLiteral("Morvane Log Message\n"));
+  controls.mmLog->setUndoRedoEnabled(false);
+  controls.mmLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+  controls.mmLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  controls.mmLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // One insertion for all the kept lines, the first two being the log's heading and a blank.
+  controls.mmLog->setPlainText(FKeptLog.join(QLatin1Char('\n')));
+  FKeptLog = QStringList();
 
-  CheckBoxBoardInfor = new QCheckBox(QStringLiteral("보드 정보 보기"), Panel1);
-  CheckBoxBoardInfor->setGeometry(BoardInfoPlace);
+  controls.CheckBoxBoardInfor = new QCheckBox(QStringLiteral("보드 정보 보기"), controls.Panel1);
+  controls.CheckBoxBoardInfor->setGeometry(BoardInfoPlace);
 
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(Panel1);
-  layout->addWidget(mmLog, 1);
+  layout->addWidget(controls.Panel1);
+  layout->addWidget(controls.mmLog, 1);
+
+  const auto showKept = [](QTableWidget *grid, std::vector<int32_t> &kept) {
+    if (!kept.empty())
+      FillGrid(grid, kept.data());
+    kept = std::vector<int32_t>();
+  };
+  showKept(controls.StringGridBoard, FKeptBoard);
+  showKept(controls.StringGridPiece, FKeptPiece);
+  showKept(controls.StringGridDebug, FKeptDebug);
+  FControls = controls;
 }
 
-QTableWidget *TfrmDebug::CreateGrid(int size, const QRect &place,
+void TfrmDebug::setVisible(bool visible) {
+  // Built before the window shows, so that the controls show with it.
+  if (visible)
+    EnsureControls();
+  QWidget::setVisible(visible);
+}
+
+QTableWidget *TfrmDebug::CreateGrid(QWidget *panel, int size, const QRect &place,
                                     QStyledItemDelegate *cellDelegate) {
-  auto *grid = new QTableWidget(Panel1);
+  auto *grid = new QTableWidget(panel);
   grid->setGeometry(place);
   grid->setFrameShape(QFrame::NoFrame);
   grid->setFont(QFont(GridFace, FontPointSize));
@@ -206,12 +243,17 @@ QTableWidget *TfrmDebug::CreateGrid(int size, const QRect &place,
 }
 
 void TfrmDebug::Log(std::string_view text) {
-  mmLog->appendPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (FControls.mmLog)
+    FControls.mmLog->appendPlainText(line);
+  else
+    FKeptLog.append(line);
 }
 
 void TfrmDebug::ShowBoard(const int32_t *words) {
-  FillGrid(StringGridBoard, words);
-  if (!CheckBoxBoardInfor->isChecked())
+  FillOrKeep(FControls.StringGridBoard, FKeptBoard, words, BoardGridCells);
+  // Before the controls exist the box cannot have been ticked.
+  if (!FControls.CheckBoxBoardInfor || !FControls.CheckBoxBoardInfor->isChecked())
     return;
   // Each word as 8 hexadecimal digits and a blank, a line per row, each line ending in a break.
   constexpr size_t WordWidth = 9;
@@ -230,11 +272,11 @@ void TfrmDebug::ShowBoard(const int32_t *words) {
 }
 
 void TfrmDebug::ShowPiece(const int32_t *words) {
-  FillGrid(StringGridPiece, words);
+  FillOrKeep(FControls.StringGridPiece, FKeptPiece, words, PieceGridCells);
 }
 
 void TfrmDebug::ShowDebug(const int32_t *words) {
-  FillGrid(StringGridDebug, words);
+  FillOrKeep(FControls.StringGridDebug, FKeptDebug, words, PieceGridCells);
 }
 
 void TfrmDebug::StringGridBoardSelectCell(const QTableWidget *sender, int column, int row) {
@@ -264,7 +306,7 @@ void TfrmDebug::showEvent(QShowEvent *event) {
     return;
   CenterOverOwner();
   // Opened at any time, the log shows its newest lines, including those logged while hidden.
-  QScrollBar *scroll = mmLog->verticalScrollBar();
+  QScrollBar *scroll = FControls.mmLog->verticalScrollBar();
   scroll->setValue(scroll->maximum());
 }
 

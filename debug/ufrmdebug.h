@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "udiagnostics.h"
 
@@ -30,8 +32,38 @@ void FillGrid(QTableWidget *grid, const int32_t *words);
 class TfrmDebug : public QWidget, public TDiagnosticsSink {
   Q_OBJECT
 
+  // The child controls; all null until they are built, together, when first needed.
+  struct TControls {
+    QFrame *Panel1 = nullptr;
+    QTableWidget *StringGridBoard = nullptr;
+    QLabel *Label2 = nullptr;
+    QTableWidget *StringGridPiece = nullptr;
+    QLabel *Label1 = nullptr;
+    QTableWidget *StringGridDebug = nullptr;
+    QPlainTextEdit *mmLog = nullptr;
+    QCheckBox *CheckBoxBoardInfor = nullptr;
+  };
+
 public:
+  // Reads like a pointer to one child control; reaching the control through it builds the
+  // controls if they are not built yet.
+  template <typename TControl> class TControlRef {
+  public:
+    TControlRef(TfrmDebug *form, TControl *TControls::*control) : FForm(form), FControl(control) {}
+    TControl *get() const {
+      FForm->EnsureControls();
+      return FForm->FControls.*FControl;
+    }
+    operator TControl *() const { return get(); }
+    TControl *operator->() const { return get(); }
+
+  private:
+    TfrmDebug *FForm;
+    TControl *TControls::*FControl;
+  };
+
   // A window of its own, hidden until shown; centred over the owner whenever it is shown.
+  // Until it is first shown it keeps the reports as plain data and has no child controls.
   explicit TfrmDebug(QWidget *owner);
 
   void Log(std::string_view text) override;
@@ -40,27 +72,40 @@ public:
   void ShowPiece(const int32_t *words) override;
   void ShowDebug(const int32_t *words) override;
 
+  // Builds the child controls and fills them from the reports kept so far; once only.
+  void EnsureControls();
+  void setVisible(bool visible) override;
+
   // Logs the text of the cell the user selected.
   void StringGridBoardSelectCell(const QTableWidget *sender, int column, int row);
   // Paints covered cells and walls in the colour of their first letter, over the ordinary drawing.
   void StringGridBoardDrawCell(const QTableWidget *sender, int column, int row, const QRect &rect,
                                QPainter *canvas, const QStyleOptionViewItem &state);
 
-  QFrame *Panel1;
-  QTableWidget *StringGridBoard;
-  QLabel *Label2;
-  QTableWidget *StringGridPiece;
-  QLabel *Label1;
-  QTableWidget *StringGridDebug;
-  QPlainTextEdit *mmLog;
-  QCheckBox *CheckBoxBoardInfor;
+  const TControlRef<QFrame> Panel1{this, &TControls::Panel1};
+  const TControlRef<QTableWidget> StringGridBoard{this, &TControls::StringGridBoard};
+  const TControlRef<QLabel> Label2{this, &TControls::Label2};
+  const TControlRef<QTableWidget> StringGridPiece{this, &TControls::StringGridPiece};
+  const TControlRef<QLabel> Label1{this, &TControls::Label1};
+  const TControlRef<QTableWidget> StringGridDebug{this, &TControls::StringGridDebug};
+  const TControlRef<QPlainTextEdit> mmLog{this, &TControls::mmLog};
+  const TControlRef<QCheckBox> CheckBoxBoardInfor{this, &TControls::CheckBoxBoardInfor};
 
 protected:
   void showEvent(QShowEvent *event) override;
 
 private:
-  QTableWidget *CreateGrid(int size, const QRect &place, QStyledItemDelegate *cellDelegate);
+  QTableWidget *CreateGrid(QWidget *panel, int size, const QRect &place,
+                           QStyledItemDelegate *cellDelegate);
   void CenterOverOwner();
+
+  TControls FControls;
+  // The reports made before the controls exist: the log lines in order, and the last words of
+  // each grid (none for a grid never filled). Dropped once the controls show them.
+  QStringList FKeptLog;
+  std::vector<int32_t> FKeptBoard;
+  std::vector<int32_t> FKeptPiece;
+  std::vector<int32_t> FKeptDebug;
 };
 
 // The one debug window of the run, once the main window has created it.

@@ -221,6 +221,61 @@ TEST_F(DebugWindow, ReportsWhileHiddenAreThereWhenShown) {
   EXPECT_EQ(LogLines().last(), "GameStop");
 }
 
+TEST_F(DebugWindow, BuildsItsControlsOnlyWhenFirstShownFromTheReportsKeptUntilThen) {
+  const auto controlCount = [this] {
+    return Form->findChildren<QTableWidget *>().size() +
+           Form->findChildren<QPlainTextEdit *>().size() + Form->findChildren<QCheckBox *>().size();
+  };
+  EXPECT_EQ(controlCount(), 0);
+
+  SetDiagnosticsSink(Form);
+  TMorvaneBoard first;
+  first.InitBoard(gmTwoPlayers);
+  Diagnostics().ShowBoard(first.Cells);
+  Diagnostics().Log("GameStart");
+  TPieceList hand(tmRed);
+  ASSERT_TRUE(TryPut(Board.Cells, hand.GetItem(0), 0, 0));
+  Diagnostics().ShowBoard(Board.Cells);
+  Diagnostics().ShowPiece(hand.GetItem(1)->FData);
+  Diagnostics().Log("빨강 차례\n두 줄");
+  Diagnostics().Log("");
+  Diagnostics().Log("GameStop");
+  EXPECT_EQ(controlCount(), 0) << "reports alone build nothing";
+
+  Form->show();
+  EXPECT_EQ(controlCount(), 5);
+  EXPECT_EQ(LogLines(),
+            QStringList({"Morvane Log Message", "", "GameStart", QStringLiteral("빨강 차례"),
+                         QStringLiteral("두 줄"), "", "GameStop"}));
+  // The last board shown, not the first; the placement window from the last check.
+  EXPECT_EQ(Text(Form->StringGridBoard, 1, 1), "R///M");
+  EXPECT_EQ(Text(Form->StringGridBoard, 1, 20), "B//BD/");
+  EXPECT_EQ(Text(Form->StringGridDebug, 3, 3), "R//RD/");
+  const int32_t *piece = hand.GetItem(1)->FData;
+  for (int cell = 0; cell < PieceGridCells; ++cell)
+    EXPECT_EQ(Text(Form->StringGridPiece, cell / PieceGridSize, cell % PieceGridSize),
+              CellText(piece[cell]))
+        << cell;
+
+  // Later reports go straight to the controls, shown or hidden.
+  Form->hide();
+  Diagnostics().Log("GameStart");
+  Diagnostics().ShowPiece(hand.GetItem(0)->FData);
+  EXPECT_EQ(LogLines().last(), "GameStart");
+  EXPECT_EQ(Text(Form->StringGridPiece, 3, 3), "R///M");
+}
+
+TEST_F(DebugWindow, GridsNeverFilledBeforeTheFirstShowStayEmpty) {
+  SetDiagnosticsSink(Form);
+  Diagnostics().Log("GameStart");
+  Form->show();
+  for (const QTableWidget *grid :
+       {Form->StringGridBoard, Form->StringGridPiece, Form->StringGridDebug})
+    for (int row = 0; row < grid->rowCount(); ++row)
+      for (int column = 0; column < grid->columnCount(); ++column)
+        EXPECT_EQ(Text(grid, row, column), QString()) << row << ", " << column;
+}
+
 TEST_F(DebugWindow, LaysOutTheGridsAndTheLogAndCentresOverItsOwner) {
   EXPECT_EQ(Form->windowTitle(), "Debug View");
   Owner->setGeometry(300, 300, 700, 518);
