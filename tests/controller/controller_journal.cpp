@@ -5,21 +5,6 @@
 #include <iterator>
 #include <utility>
 
-std::string TeamName(int32_t team) {
-  switch (team) {
-  case tmRed:
-    return "Red";
-  case tmBlue:
-    return "Blue";
-  case tmGreen:
-    return "Green";
-  case tmYellow:
-    return "Yellow";
-  default:
-    return "team " + std::to_string(team);
-  }
-}
-
 std::string PlayerName(const TPlayUser *player) {
   return player ? TeamName(player->FTeam) : "none";
 }

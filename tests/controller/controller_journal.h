@@ -10,9 +10,8 @@
 #include "ubitmap.h"
 #include "udiagnostics.h"
 #include "uplaymorvane.h"
+#include "utestsupport.h"
 
-// "Red", "Blue", "Green" or "Yellow".
-std::string TeamName(int32_t team);
 // The player's team name, or "none" for no player.
 std::string PlayerName(const TPlayUser *player);
 

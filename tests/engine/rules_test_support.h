@@ -13,6 +13,7 @@
 #include "udiagnostics.h"
 #include "ugameboard.h"
 #include "upiece.h"
+#include "utestsupport.h"
 
 using TGrid = std::array<int32_t, BoardGridCells>;
 using TPieceGrid = std::array<int32_t, PieceGridCells>;
@@ -105,26 +106,3 @@ inline std::vector<std::string> GridDifferences(const int32_t *actual, const int
     }
   return differences;
 }
-
-// Keeps every report, so that a test can see what the rules showed.
-class TRecordingSink final : public TDiagnosticsSink {
-public:
-  TRecordingSink() { SetDiagnosticsSink(this); }
-  ~TRecordingSink() override { SetDiagnosticsSink(nullptr); }
-  TRecordingSink(const TRecordingSink &) = delete;
-  TRecordingSink &operator=(const TRecordingSink &) = delete;
-
-  void Log(std::string_view text) override { FLines.emplace_back(text); }
-  void ShowBoard(const int32_t *) override { ++FBoards; }
-  void ShowPiece(const int32_t *) override { ++FPieces; }
-  void ShowDebug(const int32_t *words) override {
-    ++FDebugs;
-    std::copy_n(words, PieceGridCells, FLastDebug.begin());
-  }
-
-  std::vector<std::string> FLines;
-  int32_t FBoards = 0;
-  int32_t FPieces = 0;
-  int32_t FDebugs = 0;
-  TPieceGrid FLastDebug{};
-};

@@ -32,6 +32,7 @@
 #include "uimage.h"
 #include "ulistview.h"
 #include "uplaymorvane.h"
+#include "utestsupport.h"
 
 namespace {
 
@@ -94,20 +95,6 @@ int ActionCount() {
   bool given = false;
   const int count = qEnvironmentVariableIntValue("MORVANE_MONKEY_ACTIONS", &given);
   return given ? count : DefaultActions;
-}
-
-const char *TeamName(int32_t team) {
-  switch (team) {
-  case tmRed:
-    return "Red";
-  case tmBlue:
-    return "Blue";
-  case tmGreen:
-    return "Green";
-  case tmYellow:
-    return "Yellow";
-  }
-  return "?";
 }
 
 // The tile that the board shows for a team's square or start marker, by the team's position in
@@ -211,7 +198,7 @@ protected:
       return;
     }
     const TPlayUser *winner = Form->FGame->FPlayers->FindWinner();
-    EXPECT_TRUE(winner && box->text().startsWith(QString::fromUtf8(TeamName(winner->FTeam)) +
+    EXPECT_TRUE(winner && box->text().startsWith(QString::fromStdString(TeamName(winner->FTeam)) +
                                                  QStringLiteral("가 승리")))
         << "the winner's message names the player with the fewest squares: "
         << box->text().toStdString() << "\n"

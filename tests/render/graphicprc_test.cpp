@@ -251,7 +251,7 @@ TEST_F(Renderer, WholeBoardDrawsEachKindOfWord) {
     EXPECT_EQ(ShownBoard(FBoard), BoardText('.', {{CaseRow, CaseColumn, cell.Shown}}));
     EXPECT_TRUE(LastBoardIs(board.Cells));
   }
-  EXPECT_TRUE(FSink.Lines.empty());
+  EXPECT_TRUE(FSink.FLines.empty());
 }
 
 TEST_F(Renderer, UpdateDrawsExactlyTheChangedCells) {
@@ -276,19 +276,19 @@ TEST_F(Renderer, UpdateDrawsExactlyTheChangedCells) {
     Cell(board.Cells, CaseRow, CaseColumn) = cell.Before;
     FRenderer.DrawBoard(board.Cells);
     Paint(FBoard, Untouched);
-    FSink.Lines.clear();
+    FSink.FLines.clear();
     Cell(board.Cells, CaseRow, CaseColumn) = cell.After;
     FRenderer.UpdateBoard(board.Cells);
     EXPECT_EQ(ShownBoard(FBoard), BoardText(UntouchedCell, {{CaseRow, CaseColumn, cell.Shown}}));
-    EXPECT_EQ(FSink.Lines,
+    EXPECT_EQ(FSink.FLines,
               cell.Logged ? std::vector<std::string>{cell.Logged} : std::vector<std::string>{});
     EXPECT_TRUE(LastBoardIs(board.Cells));
     // The word is remembered, so it is neither drawn nor reported again.
-    FSink.Lines.clear();
+    FSink.FLines.clear();
     Paint(FBoard, Untouched);
     FRenderer.UpdateBoard(board.Cells);
     EXPECT_EQ(ShownBoard(FBoard), BoardText(UntouchedCell));
-    EXPECT_TRUE(FSink.Lines.empty());
+    EXPECT_TRUE(FSink.FLines.empty());
   }
 }
 
@@ -360,7 +360,7 @@ TEST_F(Renderer, UpdatesThroughAGameShowEveryCoveredCellInItsColour) {
           expected[row * (BoardPlaySize + 1) + column] = player.Shown;
     }
   EXPECT_EQ(ShownBoard(FBoard), expected);
-  EXPECT_TRUE(FSink.Lines.empty());
+  EXPECT_TRUE(FSink.FLines.empty());
 }
 
 TEST_F(Renderer, OneSquarePiecePictureIsItsTileInTheMiddleOfFuchsia) {

@@ -11,6 +11,7 @@
 
 #include "ubitmap.h"
 #include "udiagnostics.h"
+#include "utestsupport.h"
 
 constexpr int TileSize = 25;
 
@@ -24,20 +25,3 @@ bool SamePixels(const QImage &a, const QImage &b);
 int CountColour(const QImage &picture, TColor colour);
 // Saves the picture as <build>/pictures/<name>.png.
 void SavePicture(const QImage &picture, std::string_view name);
-
-// Keeps the log lines that reach the diagnostics sink while it is attached, from its
-// construction to its destruction.
-class TRecordingSink final : public TDiagnosticsSink {
-public:
-  TRecordingSink() { SetDiagnosticsSink(this); }
-  ~TRecordingSink() override { SetDiagnosticsSink(nullptr); }
-  TRecordingSink(const TRecordingSink &) = delete;
-  TRecordingSink &operator=(const TRecordingSink &) = delete;
-
-  void Log(std::string_view text) override { Lines.emplace_back(text); }
-  void ShowBoard(const int32_t *) override {}
-  void ShowPiece(const int32_t *) override {}
-  void ShowDebug(const int32_t *) override {}
-
-  std::vector<std::string> Lines;
-};
