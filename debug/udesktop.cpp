@@ -1,0 +1,115 @@
+// Where the windows go on the desktop's screens, and the fixed light colours they keep on any
+// theme.
+#include "udesktop.h"
+
+#include <QMargins>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "uframewatch.h"
+
+namespace {
+
+// Readable on the window, the button faces and white fields at 5:1 or more, and still lighter
+// than the black of enabled text.
+const QColor FaintText(90, 90, 90);
+// White on it reads at 5.5:1.
+const QColor SelectionColor(0, 102, 204);
+const QColor AlternateBaseColor(245, 245, 245);
+const QColor ToolTipColor(255, 255, 220);
+const QColor LinkColor(0, 0, 238);
+const QColor VisitedLinkColor(85, 26, 139);
+
+// The frame round the window's client area; none while the window manager has not framed it.
+QMargins FrameMargins(const QWidget *window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// Moves the window so that its frame, of the margins given, lies at FramePlace on the screen.
+void PlaceFrame(QWidget *window, const QScreen *screen, const QMargins &margins,
+                const QRect &around) {
+  if (!screen)
+    return;
+  const QSize frame = window->size().grownBy(margins);
+  // The position of a window is that of its frame's top-left corner, also before it shows.
+  window->move(FramePlace(screen->availableGeometry(), frame, around));
+}
+
+} // namespace
+
+QColor ButtonFaceColor() {
+  return {240, 240, 240};
+}
+
+QPoint FramePlace(const QRect &area, const QSize &frame, const QRect &around) {
+  const auto along = [](int start, int length, int size, int aroundStart, int aroundLength) {
+    const int centred = aroundStart + (aroundLength - size) / 2;
+    // The far edge gives way first, so a window larger than the area keeps its top-left on it.
+    return std::max(start, std::min(centred, start + length - size));
+  };
+  return {along(area.left(), area.width(), frame.width(), around.left(), around.width()),
+          along(area.top(), area.height(), frame.height(), around.top(), around.height())};
+}
+
+void PlaceOnScreen(QWidget *window, const QWidget *over) {
+  const QScreen *screen = over ? over->screen() : window->screen();
+  if (!screen)
+    return;
+  QMargins margins = FrameMargins(window);
+  if (margins.isNull()) {
+    // Not framed yet: the window manager will most likely give it the frame it gave the others.
+    const QWidget *model = over ? over : window->parentWidget();
+    if (model)
+      margins = FrameMargins(model->window());
+  }
+  const QRect around = over ? over->frameGeometry() : screen->availableGeometry();
+  PlaceFrame(window, screen, margins, around);
+
+  if (window->isVisible() && !FrameMargins(window).isNull())
+    return;
+  // Once framed, the window keeps its place where its real frame fits there, and is pulled in
+  // where it does not.
+  if (!window->findChild<TFrameWatch *>(QString(), Qt::FindDirectChildrenOnly))
+    new TFrameWatch(window, [](QWidget *framed) {
+      PlaceFrame(framed, framed->screen(), FrameMargins(framed), framed->frameGeometry());
+    });
+}
+
+void SetLightPalette(QWidget *window, const QColor &background) {
+  const QColor face = ButtonFaceColor();
+  // The bevels follow the button face as Qt derives them from it.
+  const QPalette derived(face, background);
+  QPalette palette;
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const QColor text = group == QPalette::Disabled ? FaintText : QColor(Qt::black);
+    const std::pair<QPalette::ColorRole, QColor> colours[] = {
+        {QPalette::Window, background},
+        {QPalette::WindowText, text},
+        {QPalette::Button, face},
+        {QPalette::ButtonText, text},
+        {QPalette::Base, Qt::white},
+        {QPalette::AlternateBase, AlternateBaseColor},
+        {QPalette::Text, text},
+        {QPalette::BrightText, Qt::white},
+        {QPalette::Highlight, SelectionColor},
+        {QPalette::HighlightedText, Qt::white},
+        {QPalette::ToolTipBase, ToolTipColor},
+        {QPalette::ToolTipText, Qt::black},
+        {QPalette::PlaceholderText, FaintText},
+        {QPalette::Link, LinkColor},
+        {QPalette::LinkVisited, VisitedLinkColor},
+    };
+    for (const auto &[role, colour] : colours)
+      palette.setColor(group, role, colour);
+    for (const QPalette::ColorRole role :
+         {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+      palette.setColor(group, role, derived.color(QPalette::Active, role));
+  }
+  window->setPalette(palette);
+}
