@@ -4,9 +4,10 @@
 
 #include <QIcon>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QPixmap>
 #include <exception>
+
+#include "umessagedlg.h"
 
 TApplication *Application = nullptr;
 
@@ -53,8 +54,7 @@ void TApplication::SetTitle(const QString &title) {
 }
 
 void TApplication::ShowException(const QString &message) {
-  QMessageBox box(QMessageBox::Critical, FTitle, message, QMessageBox::Ok, activeWindow());
-  box.exec();
+  ShowMessage(activeWindow(), QMessageBox::Critical, FTitle, message);
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event) {

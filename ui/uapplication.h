@@ -17,7 +17,7 @@ public:
   const QString &Title() const { return FTitle; }
   void SetTitle(const QString &title);
 
-  // The standard exception display: a modal error box captioned with the title, with OK.
+  // The standard exception display: a modal error box captioned with the title, with 확인.
   void ShowException(const QString &message);
 
   // Delivers every event of every window; an exception thrown while one is handled is shown

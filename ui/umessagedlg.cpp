@@ -1,0 +1,24 @@
+// The program's modal message boxes, their buttons captioned in Korean.
+#include "umessagedlg.h"
+
+#include <QPushButton>
+
+// The captions are set on the buttons themselves, so no translation file has to be found or
+// loaded at start-up.
+bool AskYesNo(QWidget *owner, const QString &title, const QString &text) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, owner);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("예"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("아니요"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void ShowMessage(QWidget *owner, QMessageBox::Icon icon, const QString &title,
+                 const QString &text) {
+  QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("확인"));
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+}
