@@ -24,6 +24,7 @@
 #include "uimage.h"
 #include "ulistview.h"
 #include "uplaymorvane.h"
+#include "utimer.h"
 
 namespace {
 

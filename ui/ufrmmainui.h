@@ -4,27 +4,29 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "ubitmap.h"
+#include "upoint.h"
 
-class QFrame;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class QToolButton;
 class TImage;
 class TImageList;
 class TListView;
+class TPanel;
 class TPieceItem;
 class TPlayMorvane;
 class TPlayUser;
 class TShape;
+class TTimer;
 
 class TfrmMainUI : public QWidget {
   Q_OBJECT
@@ -49,8 +51,8 @@ public:
   TListView *ListViewPieceList;
   TImageList *ImageListPieceList;
   TShape *ShapeTeamRound;
-  QTimer *Timer;
-  QFrame *PanelBoard;
+  TTimer *Timer;
+  TPanel *PanelBoard;
   TImage *ImageTarget;
   TImage *ImageBoard;
   QPushButton *ButtonGiveUp;
@@ -74,13 +76,21 @@ public:
   void ButtonClockwiseClick(QObject *sender);
   void ButtonCounterclockwiseClick(QObject *sender);
   void ButtonSymmetricalClick(QObject *sender);
-  // Any button: the piece goes to the board cell under the cursor, wherever the release landed.
+  // Any button: the piece goes to the board cell where the button was released, whichever of the
+  // board and the floating picture received the release; (x, y) are in the sender's pixels.
   void ImageBoardMouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                          int x, int y);
   void ListViewPieceListSelectItem(QObject *sender, QListWidgetItem *item, bool selected);
   void TimerTimer(QObject *sender);
   void ImagePieceDblClick(QObject *sender);
   void SpeedButtonAboutClick(QObject *sender);
+  // The board from the keyboard: the arrow keys move the chosen piece a cell at a time, Return,
+  // Enter or Space drops it there.
+  void PanelBoardKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+  // A wheel notch away from the user turns the piece clockwise, one towards him the other way.
+  void PanelBoardMouseWheel(QObject *sender, int notches);
+  // With a piece chosen, the board taking focus brings the piece to the keyboard's cell.
+  void PanelBoardEnter(QObject *sender);
 
   // Running: the game buttons and the list react; idle: only the start and the mode choice.
   void EnableGameControls(bool running);
@@ -93,21 +103,63 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  void CreateControls();
-  void ConnectHandlers();
-  // The controls of a team and its name in the winner's message.
+  // Marks a call into the controller as running; see FormClose.
+  class TGameCall {
+  public:
+    explicit TGameCall(TfrmMainUI &form);
+    ~TGameCall();
+    TGameCall(const TGameCall &) = delete;
+    TGameCall &operator=(const TGameCall &) = delete;
+
+  private:
+    TfrmMainUI &FForm;
+  };
+
+  // The controls of a team, its names and where its first piece goes.
   struct TTeamControls {
+    int Index;
     QLabel *Label;
     TShape *Shape;
+    // In the winner's message.
     const char *Name;
+    // For a screen reader.
+    const char *KoreanName;
+    // The drop point (row, column) that covers the team's start cell.
+    TPoint StartCell;
   };
-  std::optional<TTeamControls> TeamControls(int32_t team) const;
 
-  // Where the last timer tick found the cursor, in client coordinates; none before the first
-  // tick that follows a new floating picture.
-  std::optional<QPoint> FLastCursor;
+  void CreateControls();
+  void ConnectHandlers();
+  void SetAccessibleTexts();
+  std::optional<TTeamControls> TeamControls(int32_t team) const;
+  void ReleaseGame();
+  // Keyboard focus goes where the player carries on: the piece list in a game, "시작" when idle.
+  void FocusForNextMove();
+  // Puts the floating picture so that the piece's centre cell covers the keyboard's cell.
+  void PlaceTargetAtBoardCell();
+  // Drops the chosen piece on the keyboard's cell; returns whether it was placed.
+  bool DropAtBoardCell();
+  // Names, for a screen reader, the markers with the squares each player has left, the preview
+  // with the chosen piece and the board with its cell under the keyboard's cursor.
+  void NameMarkers();
+  void NamePreview(const TPieceItem *piece);
+  void NameBoardCell();
+
+  // The controller's operations now on the stack, and whether the window closed meanwhile.
+  int FGameCalls = 0;
+  bool FReleasePending = false;
+  // Where the pointer last moved, on the screen; none when no movement waits for the timer.
+  std::optional<QPoint> FPointerMoved;
+  // The board cell (row, column) under the keyboard's cursor, and whether the keys, not the
+  // mouse, placed the floating picture last.
+  TPoint FBoardCell;
+  bool FKeysSteer = false;
+  // Where each team's last piece went (row, column), by team order; none before its first.
+  std::array<std::optional<TPoint>, 4> FLastDrops;
 };
 
 // The window's piece picture shrunk to a list icon: 24 x 24 on fuchsia.

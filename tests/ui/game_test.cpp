@@ -18,8 +18,10 @@
 #include "uimage.h"
 #include "uimagelist.h"
 #include "ulistview.h"
+#include "upanel.h"
 #include "uplaymorvane.h"
 #include "ushape.h"
+#include "utimer.h"
 
 namespace {
 

@@ -20,7 +20,9 @@
 #include "uimage.h"
 #include "uimagelist.h"
 #include "ulistview.h"
+#include "upanel.h"
 #include "ushape.h"
+#include "utimer.h"
 
 namespace {
 

@@ -1,0 +1,57 @@
+// A timer control that ticks only when there is something to do, so a still window wakes nobody.
+#include "utimer.h"
+
+#include <algorithm>
+
+TTimer::TTimer(QObject *owner) : QObject(owner) {
+  FTicker.setSingleShot(true);
+  FTicker.setTimerType(Qt::PreciseTimer);
+  connect(&FTicker, &QTimer::timeout, this, &TTimer::Tick);
+}
+
+void TTimer::start() {
+  FEnabled = true;
+  Schedule();
+}
+
+void TTimer::stop() {
+  FEnabled = false;
+  FPoked = false;
+  FTicker.stop();
+}
+
+void TTimer::setInterval(int milliseconds) {
+  FInterval = std::max(0, milliseconds);
+  Schedule();
+}
+
+void TTimer::Poke() {
+  if (!FEnabled || FPoked)
+    return;
+  FPoked = true;
+  Schedule();
+}
+
+void TTimer::SetContinuous(bool continuous) {
+  FContinuous = continuous;
+  Schedule();
+}
+
+void TTimer::Schedule() {
+  if (!FEnabled || (!FContinuous && !FPoked)) {
+    FTicker.stop();
+    return;
+  }
+  const qint64 sinceTick = FSinceTick.isValid() ? FSinceTick.elapsed() : FInterval;
+  const int wait = static_cast<int>(std::clamp<qint64>(FInterval - sinceTick, 0, FInterval));
+  if (FTicker.isActive() && FTicker.remainingTime() <= wait)
+    return;
+  FTicker.start(wait);
+}
+
+void TTimer::Tick() {
+  FPoked = false;
+  FSinceTick.start();
+  Schedule();
+  emit timeout();
+}

@@ -1,0 +1,43 @@
+// A timer control that ticks only when there is something to do, so a still window wakes nobody.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+// Enabled (start, stop, isActive) says whether ticks are allowed at all. While enabled the timer
+// ticks once within its interval of each Poke, at most once an interval, or, in continuous mode,
+// every interval as a plain timer does.
+class TTimer : public QObject {
+  Q_OBJECT
+
+public:
+  explicit TTimer(QObject *owner);
+
+  void start();
+  void stop();
+  bool isActive() const { return FEnabled; }
+  int interval() const { return FInterval; }
+  void setInterval(int milliseconds);
+
+  // Asks for one tick: at once when the last tick is an interval old, else an interval after it.
+  // Ignored while disabled; pokes before the tick come merge into it.
+  void Poke();
+  // For the times when nothing pokes: ticks every interval while enabled.
+  bool Continuous() const { return FContinuous; }
+  void SetContinuous(bool continuous);
+
+signals:
+  void timeout();
+
+private:
+  void Tick();
+  void Schedule();
+
+  QTimer FTicker;
+  QElapsedTimer FSinceTick;
+  int FInterval = 0;
+  bool FEnabled = false;
+  bool FContinuous = false;
+  bool FPoked = false;
+};
