@@ -36,6 +36,14 @@ for size in "${sizes[@]}"; do
   [ -f "$file" ] || fail "the desktop entry's icon $icon has no $size px picture ($file)"
 done
 
+# The program is free software; the metadata itself is free for anyone to reuse, as software
+# centres require.
+element() { sed -n "s:.*<$1>\\(.*\\)</$1>.*:\\1:p" "$metainfo"; }
+[ "$(element project_license)" = GPL-3.0-or-later ] ||
+  fail "the metadata gives the program's licence as '$(element project_license)'"
+[ "$(element metadata_license)" = CC0-1.0 ] ||
+  fail "the metadata gives its own licence as '$(element metadata_license)'"
+
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] ||
   fail "the newest release in the metadata is '$newest', the program's version is $version"
