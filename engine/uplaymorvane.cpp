@@ -20,30 +20,41 @@ void TPlayMorvane::GameStart(uint8_t mode) {
   if (FCurrentPiece)
     return;
   Diagnostics().Log("GameStart");
+  // The old players go now: nobody may be current while they are replaced.
+  SetCurrentPlayer(nullptr);
   FPlayers->SetupPlayers(mode);
   FBoard->InitBoard(mode);
   FRenderer->DrawBoard(FBoard->Cells);
   Diagnostics().ShowBoard(FBoard->Cells);
-  NextTurn();
-  if (OnBoardChange)
+  if (NextTurn() && OnBoardChange)
     OnBoardChange(FBoard->Cells);
 }
 
 void TPlayMorvane::GameStop() {
-  FCurrentPiece = nullptr;
-  FCurrentPlayer = nullptr;
+  // A stop in an idle controller changes nothing, so an operation under way need not stop.
+  if (FCurrentPlayer || FCurrentPiece)
+    SetCurrentPlayer(nullptr);
   Diagnostics().Log("GameStop");
 }
 
-void TPlayMorvane::NextTurn() {
-  FCurrentPlayer = FPlayers->NextPlayer();
-  if (OnChangePlayer)
-    OnChangePlayer(FCurrentPlayer);
-  // The handler may have called back in; the game is over only if there is still no player.
+void TPlayMorvane::SetCurrentPlayer(TPlayUser *player) {
+  FCurrentPlayer = player;
+  // A piece belongs to the turn it was chosen in.
+  FCurrentPiece = nullptr;
+  ++FTurnChanges;
+}
+
+bool TPlayMorvane::NextTurn() {
+  SetCurrentPlayer(FPlayers->NextPlayer());
+  const uint32_t turn = FTurnChanges;
+  if (!Raised(OnChangePlayer, turn, FCurrentPlayer))
+    return false;
+  // With the count unchanged nobody has become current since: the game is over.
   if (!FCurrentPlayer && OnPlayEnd) {
     if (TPlayUser *winner = FPlayers->FindWinner())
-      OnPlayEnd(winner);
+      return Raised(OnPlayEnd, turn, winner);
   }
+  return true;
 }
 
 void TPlayMorvane::ChoicePiece(int32_t index) {
@@ -89,10 +100,14 @@ void TPlayMorvane::FlipVertical() {
 bool TPlayMorvane::PieceDrop(bool inCells, TPoint point) {
   if (!FCurrentPlayer || !FCurrentPiece)
     return false;
+  // Without a cell size no pixel names a cell; the tiles give one once they are loaded.
+  const TPoint cellSize = FRenderer->FCellSize;
+  if (!inCells && (cellSize.X <= 0 || cellSize.Y <= 0))
+    return false;
   // A pixel point becomes a cell by truncating division, so a point less than a cell left of or
   // above the picture still counts as column or row 0.
-  const int32_t row = inCells ? point.X : point.Y / FRenderer->FCellSize.Y;
-  const int32_t column = inCells ? point.Y : point.X / FRenderer->FCellSize.X;
+  const int32_t row = inCells ? point.X : point.Y / cellSize.Y;
+  const int32_t column = inCells ? point.Y : point.X / cellSize.X;
   Diagnostics().Log("Piece Drop X:" + std::to_string(row) + "  Y:" + std::to_string(column));
   const bool placed = TryPut(FBoard->Cells, FCurrentPiece, row, column);
   Diagnostics().Log(std::string("Piece Drop Result : ") + (placed ? "True" : "False"));
@@ -100,16 +115,18 @@ bool TPlayMorvane::PieceDrop(bool inCells, TPoint point) {
     return false;
 
   FRenderer->UpdateBoard(FBoard->Cells);
-  FCurrentPlayer->RemovePiece(FCurrentPiece);
+  // What the events report is read before the first of them, as a handler may end the turn.
+  TPlayUser *const player = FCurrentPlayer;
+  player->RemovePiece(FCurrentPiece);
   FCurrentPiece = nullptr;
-  if (OnChoicePiece)
-    OnChoicePiece(nullptr);
-  if (OnBoardChange)
-    OnBoardChange(FBoard->Cells);
+  const auto squaresLeft = static_cast<uint16_t>(player->RemainingSquares());
+  const uint32_t turn = FTurnChanges;
+  // The piece is placed whatever a handler does next, so the result stays true.
+  if (!Raised(OnChoicePiece, turn, nullptr) || !Raised(OnBoardChange, turn, FBoard->Cells))
+    return true;
   Diagnostics().ShowBoard(FBoard->Cells);
-  if (OnPlayerPieceCount)
-    OnPlayerPieceCount(FCurrentPlayer, static_cast<uint16_t>(FCurrentPlayer->RemainingSquares()));
-  NextTurn();
+  if (Raised(OnPlayerPieceCount, turn, player, squaresLeft))
+    NextTurn();
   return true;
 }
 
@@ -117,7 +134,6 @@ void TPlayMorvane::GiveUp() {
   if (!FCurrentPlayer)
     return;
   FPlayers->GiveUp(FCurrentPlayer);
-  FCurrentPiece = nullptr;
   NextTurn();
 }
 

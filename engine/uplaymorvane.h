@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "uevent.h"
 #include "ugameboard.h"
@@ -49,7 +50,25 @@ public:
   TEvent<TPlayUser *> OnPlayEnd;
 
 private:
-  void NextTurn();
+  // Handlers may call back into the controller from inside any event. Every change of who plays
+  // (a new game, a stop that stops something, a change of turn) is counted; an operation notes
+  // the count after its own changes and goes on after an event only while the count is the same.
+  // Anything else a handler does leaves the state that the operation goes on from intact.
+
+  // Makes the player current with no piece chosen, and counts the change.
+  void SetCurrentPlayer(TPlayUser *player);
+  // Raises the event when it is set; false when its handler changed who plays since the count
+  // was noted as turn, so the raising operation must stop at once.
+  template <typename... TArgs>
+  bool Raised(const TEvent<TArgs...> &event, uint32_t turn, std::type_identity_t<TArgs>... args) {
+    if (event)
+      event(args...);
+    return FTurnChanges == turn;
+  }
+  // Passes the turn; false when a handler of its events changed who plays.
+  bool NextTurn();
   // Logs the transform's text, applies it to the chosen piece, shows it and raises OnChoicePiece.
   void TransformPiece(const char *logText, void (TPieceItem::*transform)());
+
+  uint32_t FTurnChanges = 0;
 };

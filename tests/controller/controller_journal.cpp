@@ -27,28 +27,42 @@ void TJournal::ShowPiece(const int32_t *words) {
 }
 
 void TJournal::DoPlayerPieceCount(TPlayUser *player, uint16_t squares) {
-  FEntries.push_back("OnPlayerPieceCount(" + PlayerName(player) + ", " + std::to_string(squares) +
-                     ")");
+  Raised("OnPlayerPieceCount(" + PlayerName(player) + ", " + std::to_string(squares) + ")");
 }
 
 void TJournal::DoBoardChange(int32_t *cells) {
-  FEntries.push_back("OnBoardChange(" + BoardName(cells) + ")");
+  Raised("OnBoardChange(" + BoardName(cells) + ")");
 }
 
 void TJournal::DoChoicePiece(TPieceItem *piece) {
-  FEntries.push_back("OnChoicePiece(" + PieceName(piece) + ")");
+  Raised("OnChoicePiece(" + PieceName(piece) + ")");
 }
 
 void TJournal::DoChangePlayer(TPlayUser *player) {
-  FEntries.push_back("OnChangePlayer(" + PlayerName(player) + ")");
+  Raised("OnChangePlayer(" + PlayerName(player) + ")");
 }
 
 void TJournal::DoPlayEnd(TPlayUser *winner) {
-  FEntries.push_back("OnPlayEnd(" + PlayerName(winner) + ")");
+  Raised("OnPlayEnd(" + PlayerName(winner) + ")");
 }
 
 std::vector<std::string> TJournal::Take() {
   return std::exchange(FEntries, {});
+}
+
+void TJournal::CallBackAt(std::string entry, std::function<void()> action) {
+  FCallBackAt = std::move(entry);
+  FCallBack = std::move(action);
+}
+
+void TJournal::Raised(std::string entry) {
+  const bool callsBack = FCallBack && entry == FCallBackAt;
+  FEntries.push_back(std::move(entry));
+  if (!callsBack)
+    return;
+  // Taken out before it runs, so that an event it raises in turn does not run it again.
+  const std::function<void()> action = std::exchange(FCallBack, nullptr);
+  action();
 }
 
 std::string TJournal::BoardName(const int32_t *words) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,16 +34,26 @@ public:
   void DoChangePlayer(TPlayUser *player);
   void DoPlayEnd(TPlayUser *winner);
 
+  // A piece as the entries name it: "Red 1", or "none".
+  std::string PieceName(const TPieceItem *piece) const;
+
   // The entries since the last call; the journal starts afresh.
   std::vector<std::string> Take();
+
+  // Runs the action once, from inside the handler of the first event recorded as entry, as a
+  // window's handler that calls back into the controller would.
+  void CallBackAt(std::string entry, std::function<void()> action);
 
   std::vector<std::string> FEntries;
 
 private:
+  // Records an event's entry, then runs the call-back waiting for it.
+  void Raised(std::string entry);
   std::string BoardName(const int32_t *words) const;
-  std::string PieceName(const TPieceItem *piece) const;
 
   const TPlayMorvane &FController;
+  std::string FCallBackAt;
+  std::function<void()> FCallBack;
 };
 
 // A controller with all five events bound to a journal that is also the diagnostics sink, and a

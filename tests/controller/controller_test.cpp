@@ -458,6 +458,24 @@ TEST(ControllerDrop, ExtremePointsAreRefusedAndChangeNothing) {
   EXPECT_TRUE(Snapshot(rig.Ctl) == before);
 }
 
+// The tiles give the cell size; without one a pixel names no cell, and dividing by it would
+// stop the program.
+TEST(ControllerDrop, PixelPointWithoutACellSizeIsRefusedAndCellPointsStillWork) {
+  for (const TPoint cellSize : {TPoint{0, 0}, TPoint{0, CellPixels}, TPoint{CellPixels, 0}}) {
+    SCOPED_TRACE(testing::Message() << "cell " << cellSize.X << " x " << cellSize.Y);
+    TRig rig;
+    Enter(rig.Ctl, TState::Chosen);
+    rig.Ctl.FRenderer->FCellSize = cellSize;
+    rig.Journal.Take();
+    const TSnapshot before = Snapshot(rig.Ctl);
+    // The middle of the one cell where the chosen piece fits.
+    EXPECT_FALSE(rig.Ctl.PieceDrop(false, {CellPixels / 2, CellPixels + CellPixels / 2}));
+    EXPECT_EQ(rig.Journal.Take(), TEntries{});
+    EXPECT_TRUE(Snapshot(rig.Ctl) == before);
+    EXPECT_TRUE(rig.Ctl.PieceDrop(true, {1, 0}));
+  }
+}
+
 TEST(ControllerChoice, IndexOutsideTheHandIsLoggedAndChoosesNothing) {
   TRig rig;
   Enter(rig.Ctl, TState::Chosen);
