@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -31,6 +32,14 @@ constexpr std::size_t InfoCompressionAt = 30;
 constexpr uint32_t Uncompressed = 0;
 constexpr uint32_t BitFields = 3;
 constexpr int TrueColourBits = 24;
+
+// Qt gives a null picture when it cannot allocate one (a size whose bytes do not fit an int fails
+// at once); going on would write through its missing lines.
+QImage Allocated(QImage image) {
+  if (image.isNull())
+    throw std::runtime_error(std::string(PictureMemoryText));
+  return image;
+}
 
 QRgb ToQRgb(TColor color) {
   return qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
@@ -236,7 +245,7 @@ void TBitmap::Resize(int width, int height) {
   QImage resized;
   if (width > 0 && height > 0) {
     const QImage::Format format = FImage.isNull() ? ImageFormatOf(FPixelFormat) : FImage.format();
-    resized = QImage(width, height, format);
+    resized = Allocated(QImage(width, height, format));
     if (format == QImage::Format_Indexed8) {
       QList<QRgb> table = FImage.colorTable();
       const int white = WhiteIndex(table);
@@ -258,7 +267,8 @@ void TBitmap::Resize(int width, int height) {
 void TBitmap::SetPixelFormat(TPixelFormat format) {
   if (format == FPixelFormat)
     return;
-  QImage converted = FImage.isNull() ? QImage() : FImage.convertToFormat(ImageFormatOf(format));
+  QImage converted =
+      FImage.isNull() ? QImage() : Allocated(FImage.convertToFormat(ImageFormatOf(format)));
   Replace(std::move(converted), format, FWidth, FHeight);
 }
 
@@ -293,13 +303,13 @@ void TBitmap::LoadFromStream(const uint8_t *data, std::size_t size) {
   TPixelFormat format = TPixelFormat::pf32bit;
   if (image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono ||
       image.format() == QImage::Format_MonoLSB) {
-    image = image.convertToFormat(QImage::Format_Indexed8);
+    image = Allocated(image.convertToFormat(QImage::Format_Indexed8));
     format = TPixelFormat::pf8bit;
   } else if (BmpBitCount(data, size) == TrueColourBits) {
-    image = image.convertToFormat(QImage::Format_RGB888);
+    image = Allocated(image.convertToFormat(QImage::Format_RGB888));
     format = TPixelFormat::pf24bit;
   } else if (image.format() != QImage::Format_ARGB32) {
-    image = image.convertToFormat(QImage::Format_RGB32);
+    image = Allocated(image.convertToFormat(QImage::Format_RGB32));
   }
   const int width = image.width(), height = image.height();
   Replace(std::move(image), format, width, height);
@@ -311,14 +321,15 @@ void TBitmap::Assign(const TBitmap &source) {
   FTransparentColor = source.FTransparentColor;
   FTransparent = source.FTransparent;
   // A deep copy: a batch's painter may still be writing into the source.
-  Replace(source.FImage.copy(), source.FPixelFormat, source.FWidth, source.FHeight);
+  Replace(source.FImage.isNull() ? QImage() : Allocated(source.FImage.copy()), source.FPixelFormat,
+          source.FWidth, source.FHeight);
 }
 
 void TBitmap::Mask(TColor transparentColor) {
   QImage mask;
   if (!FImage.isNull()) {
-    const QImage source = FImage.convertToFormat(QImage::Format_RGB32);
-    mask = QImage(FWidth, FHeight, QImage::Format_RGB32);
+    const QImage source = Allocated(FImage.convertToFormat(QImage::Format_RGB32));
+    mask = Allocated(QImage(FWidth, FHeight, QImage::Format_RGB32));
     const QRgb key = IsColour(transparentColor) ? ToQRgb(transparentColor) & RgbMask : ~RgbMask;
     for (int y = 0; y < FHeight; ++y) {
       const QRgb *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
@@ -378,7 +389,7 @@ bool TBitmap::MakePaintable() {
     return false;
   // A painter cannot draw on a palette picture: it is painted as a 32-bit one.
   if (FImage.format() == QImage::Format_Indexed8) {
-    FImage = FImage.convertToFormat(QImage::Format_RGB32);
+    FImage = Allocated(FImage.convertToFormat(QImage::Format_RGB32));
     FPixelFormat = TPixelFormat::pf32bit;
   }
   return true;

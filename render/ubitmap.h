@@ -39,6 +39,9 @@ struct TRect {
   int32_t Bottom = 0;
 };
 
+// What the player reads when the memory for a picture cannot be had.
+constexpr std::string_view PictureMemoryText = "그림을 만들 메모리가 부족합니다.";
+
 // Thrown when bytes do not hold a picture that can be read.
 class EInvalidGraphic : public std::runtime_error {
 public:
@@ -105,7 +108,9 @@ public:
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
   // Resizing keeps what lies inside both the old and the new size; new pixels are white. A bitmap
-  // with a width or a height of 0 holds no picture but keeps the other size.
+  // with a width or a height of 0 holds no picture but keeps the other size. Every operation that
+  // makes a new picture throws std::runtime_error with PictureMemoryText when it cannot be
+  // allocated, and leaves the bitmap as it was.
   void SetWidth(int width);
   void SetHeight(int height);
   TPixelFormat PixelFormat() const { return FPixelFormat; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,13 @@ std::string UnknownValueLine(int32_t teamBits) {
 
 } // namespace
 
+void LoadTileImage(TBitmap *bitmap, int8_t index) {
+  if (!LoadBlockImage(index, bitmap))
+    throw std::runtime_error(std::string(TileLoadFailedText));
+}
+
 void LoadTile(TBitmap *bitmap, int8_t index) {
-  LoadBlockImage(index, bitmap);
+  LoadTileImage(bitmap, index);
   bitmap->SetTransparentColor(clFuchsia);
   bitmap->SetTransparent(true);
 }
@@ -62,7 +68,7 @@ void TGrphicPrc::LoadTiles() {
   LoadTile(&FYellowTile, tiYellowBlock);
   LoadTile(&FWallTile, tiWall);
   // The empty tile is drawn whole: it is never made transparent.
-  LoadBlockImage(tiEmpty, &FEmptyTile);
+  LoadTileImage(&FEmptyTile, tiEmpty);
   FCellSize = {FEmptyTile.Width(), FEmptyTile.Height()};
   std::fill(std::begin(FLastBoard), std::end(FLastBoard), 0);
   if (FBoardBitmap) {
@@ -104,11 +110,11 @@ void TGrphicPrc::DrawIntro() {
 void TGrphicPrc::DrawBoard(const int32_t *grid) {
   if (!FBoardBitmap)
     return;
-  if (grid)
-    std::copy_n(grid, BoardGridCells, FLastBoard);
   std::array<TBitmap, TileTeams.size()> markers;
   for (std::size_t slot = 0; slot < markers.size(); ++slot)
-    LoadBlockImage(int8_t(tiRedStart + slot), &markers[slot]);
+    LoadTileImage(&markers[slot], int8_t(tiRedStart + slot));
+  if (grid)
+    std::copy_n(grid, BoardGridCells, FLastBoard);
 
   const int width = FEmptyTile.Width(), height = FEmptyTile.Height();
   TCanvas &canvas = FBoardBitmap->Canvas();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "ubitmap.h"
 #include "ugameboard.h"
@@ -9,7 +10,12 @@
 
 class TPieceItem;
 
-// Loads a tile image and makes fuchsia its transparent colour.
+// What the player reads when a tile picture cannot be loaded: nothing could be drawn without it.
+constexpr std::string_view TileLoadFailedText = "타일 그림을 불러오지 못했습니다.";
+
+// Loads a tile image; throws std::runtime_error with TileLoadFailedText when it cannot.
+void LoadTileImage(TBitmap *bitmap, int8_t index);
+// Loads a tile image and makes fuchsia its transparent colour; throws as LoadTileImage.
 void LoadTile(TBitmap *bitmap, int8_t index);
 
 class TGrphicPrc {
@@ -19,11 +25,14 @@ public:
   TGrphicPrc &operator=(const TGrphicPrc &) = delete;
 
   // Decodes the six kept tiles, takes the cell size from the empty tile, forgets the last board
-  // and sizes the board picture (when there is one) to 20 x 20 cells at 32 bits a pixel.
+  // and sizes the board picture (when there is one) to 20 x 20 cells at 32 bits a pixel. Throws
+  // std::runtime_error when a tile cannot be loaded, before the cell size changes, or when the
+  // picture cannot be allocated.
   void LoadTiles();
   // An empty board with the banner "Play Morvane!" and its shadow in the middle.
   void DrawIntro();
   // Draws the whole board from the grid, or from the last board drawn when grid is nullptr.
+  // Throws as LoadTileImage when a start marker cannot be loaded, before anything changes.
   void DrawBoard(const int32_t *grid);
   // Redraws only the cells whose word changed since the last drawing.
   void UpdateBoard(const int32_t *grid);

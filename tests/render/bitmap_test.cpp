@@ -58,6 +58,30 @@ TEST(Bitmap, ResizingKeepsTheCommonPartAndAddsWhite) {
   EXPECT_EQ(palette.Pixel(29, 0), clWhite);
 }
 
+// Qt cannot allocate a picture whose line of bytes does not fit an int, and says so only with a
+// null picture: the bitmap throws a message the player can read and keeps what it held.
+TEST(Bitmap, PictureThatCannotBeAllocatedThrowsAndLeavesTheBitmapAsItWas) {
+  constexpr int TooWide = 536870912; // over 2^31 bytes a line at 32 bits a pixel
+  TBitmap palette;
+  ASSERT_TRUE(LoadBlockImage(tiEmpty, &palette));
+  TBitmap trueColour;
+  ASSERT_TRUE(LoadBlockImage(tiRedBlock, &trueColour));
+  TBitmap filled;
+  Fill(filled, 2, 2, Red);
+  TBitmap heightOnly;
+  heightOnly.SetHeight(3);
+  for (TBitmap *bitmap : {&palette, &trueColour, &filled, &heightOnly}) {
+    const QImage before = bitmap->Image().copy();
+    const TPixelFormat format = bitmap->PixelFormat();
+    const int width = bitmap->Width(), height = bitmap->Height();
+    EXPECT_TRUE(ThrowsForThePlayer([bitmap] { bitmap->SetWidth(TooWide); }, PictureMemoryText));
+    EXPECT_EQ(bitmap->Width(), width);
+    EXPECT_EQ(bitmap->Height(), height);
+    EXPECT_EQ(bitmap->PixelFormat(), format);
+    EXPECT_TRUE(bitmap->Image() == before);
+  }
+}
+
 TEST(Bitmap, DrawingLeavesOutTheTransparentColourOnlyWhenTransparencyIsOn) {
   TBitmap sprite;
   Fill(sprite, 3, 1, clFuchsia);

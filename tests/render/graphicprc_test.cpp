@@ -117,6 +117,22 @@ TEST(RendererWithoutPicture, LoadsTilesButDrawsAndRemembersNothing) {
                           [](int32_t word) { return word == 0; }));
 }
 
+// An index with no picture gives an empty stream, as a broken text would: nothing can be drawn
+// without the tile, so loading it throws a message the player can read instead of leaving an
+// empty tile and a cell size of 0.
+TEST(TileLoading, TileThatCannotBeLoadedThrowsForThePlayer) {
+  for (const int8_t index : {int8_t(-1), int8_t(BlockImageCount)})
+    for (void (*load)(TBitmap *, int8_t) : {&LoadTile, &LoadTileImage}) {
+      SCOPED_TRACE(int(index));
+      TBitmap tile;
+      EXPECT_TRUE(ThrowsForThePlayer([&] { load(&tile, index); }, TileLoadFailedText));
+      EXPECT_EQ(tile.Width(), 0);
+    }
+  TBitmap tile;
+  LoadTileImage(&tile, tiEmpty);
+  EXPECT_EQ(tile.Width(), TileSize);
+}
+
 TEST_F(Renderer, LoadingTilesSizesThePictureAndForgetsTheLastBoard) {
   TMorvaneBoard board;
   board.InitBoard(gmFourPlayers);

@@ -3,6 +3,8 @@
 
 #include <QDir>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "ublockimage.h"
@@ -42,4 +44,16 @@ void SavePicture(const QImage &picture, std::string_view name) {
   const QString path =
       folder.filePath(QString::fromUtf8(name.data(), qsizetype(name.size())) + ".png");
   EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+}
+
+testing::AssertionResult ThrowsForThePlayer(const std::function<void()> &action,
+                                            std::string_view message) {
+  try {
+    action();
+  } catch (const std::runtime_error &error) {
+    if (error.what() == message)
+      return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "threw \"" << error.what() << "\"";
+  }
+  return testing::AssertionFailure() << "threw nothing";
 }

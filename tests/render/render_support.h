@@ -4,7 +4,10 @@
 
 #include <QImage>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,3 +28,6 @@ bool SamePixels(const QImage &a, const QImage &b);
 int CountColour(const QImage &picture, TColor colour);
 // Saves the picture as <build>/pictures/<name>.png.
 void SavePicture(const QImage &picture, std::string_view name);
+// Whether the action throws std::runtime_error with exactly the message, which the player reads.
+testing::AssertionResult ThrowsForThePlayer(const std::function<void()> &action,
+                                            std::string_view message);
