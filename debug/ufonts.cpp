@@ -11,8 +11,8 @@ namespace {
 // The face the windows were designed with; it shows Latin and Hangul in matching weights.
 const QString PreferredFace = QStringLiteral("NanumGothic");
 
-// The Korean grid face; the window face "MS Sans Serif" has no Hangul of its own.
-const QString GridFace = QStringLiteral("굴림");
+// The Korean face the windows were laid out with; "MS Sans Serif" has no Hangul of its own.
+const QString KoreanFace = QStringLiteral("굴림");
 
 QString FindHangulFace() {
   const QStringList korean = QFontDatabase::families(QFontDatabase::Korean);
@@ -27,11 +27,12 @@ QString InstallFontSubstitutions() {
   const QString face = FindHangulFace();
   if (face.isEmpty())
     return face;
-  for (const QString &family : {QStringLiteral("MS Sans Serif"), QStringLiteral("Gulim"), GridFace})
+  for (const QString &family :
+       {QStringLiteral("MS Sans Serif"), QStringLiteral("Gulim"), KoreanFace})
     QFont::insertSubstitutions(family, {face});
   return face;
 }
 
 bool HangulFontAvailable() {
-  return QFontMetrics(QFont(GridFace)).inFont(QChar(u'넷'));
+  return QFontMetrics(QFont(KoreanFace)).inFont(QChar(u'넷'));
 }

@@ -14,5 +14,5 @@ constexpr std::string_view NoHangulFontMessage =
 // Needs the application object.
 QString InstallFontSubstitutions();
 
-// Whether the grid face "굴림" (or its substitute) reaches a Hangul letter.
+// Whether the Korean face "굴림" (or its substitute) reaches a Hangul letter.
 bool HangulFontAvailable();

@@ -5,20 +5,20 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "udesktop.h"
 #include "ugameboard.h"
 #include "upiece.h"
 
@@ -42,8 +42,12 @@ constexpr QRect DebugGridPlace(888, 200, 273, 153);
 constexpr QRect BoardInfoPlace(888, 368, 113, 17);
 
 const QString WindowFace = QStringLiteral("MS Sans Serif");
-const QString GridFace = QStringLiteral("굴림");
 constexpr int FontPointSize = 8;
+// A fixed-pitch face 4 pixels to a letter at 8 pixels: the longest texts of one colour,
+// "G/GN/GD/" and "R/RN/RD/" with eight letters, fill the 32 pixels between a cell's text
+// margins, at any screen scale. Texts of several colours run longer; their tooltips show them.
+const QString GridFace = QStringLiteral("NanumGothicCoding");
+constexpr int GridFontPixels = 8;
 constexpr int GridColumnWidth = 38;
 constexpr int GridRowHeight = 20;
 // A painted cell's text starts this far below the cell's top edge.
@@ -57,6 +61,30 @@ struct TWordLabel {
 constexpr TWordLabel TeamLetters[] = {{tmRed, "R"}, {tmBlue, "B"}, {tmGreen, "G"}, {tmYellow, "Y"}};
 constexpr TWordLabel EdgeLabels[] = {{RN, "RN"}, {BN, "BN"}, {GN, "GN"}, {YN, "YN"}};
 constexpr TWordLabel CornerLabels[] = {{RD, "RD"}, {BD, "BD"}, {GD, "GD"}, {YD, "YD"}};
+
+// The names a screen reader gives the controls, and what they show where the name alone does
+// not say it.
+const QString WindowName = QStringLiteral("디버그 창");
+const QString PanelName = QStringLiteral("격자 영역");
+const QString PanelDescription = QStringLiteral("판, 고른 말, 배치 검사 창의 칸 낱말 격자");
+const QString BoardGridName = QStringLiteral("판 낱말 격자");
+const QString BoardGridDescription =
+    QStringLiteral("판의 22 × 22 칸 낱말: 벽은 X, 조각이 덮은 칸은 M이 붙습니다");
+const QString PieceLabelName = QStringLiteral("말 정보");
+const QString PieceGridName = QStringLiteral("말 낱말 격자");
+const QString PieceGridDescription = QStringLiteral("고른 말의 7 × 7 칸 낱말");
+const QString DebugGridName = QStringLiteral("배치 검사 격자");
+const QString DebugGridDescription =
+    QStringLiteral("마지막 배치 검사가 말과 견준 판의 7 × 7 부분의 칸 낱말");
+const QString LogName = QStringLiteral("기록");
+const QString LogDescription = QStringLiteral("게임의 모든 단계를 한 줄씩 적은 기록");
+const QString BoardInfoDescription =
+    QStringLiteral("켜 두면 판이 바뀔 때마다 칸 낱말을 16진수로 기록에 남깁니다");
+
+void Name(QWidget *control, const QString &name, const QString &description = QString()) {
+  control->setAccessibleName(name);
+  control->setAccessibleDescription(description);
+}
 
 template <size_t Count> QString LabelsOf(int32_t word, const TWordLabel (&labels)[Count]) {
   QString text;
@@ -131,14 +159,21 @@ QString CellText(int32_t word) {
 void FillGrid(QTableWidget *grid, const int32_t *words) {
   const int size = grid->columnCount();
   for (int row = 0; row < grid->rowCount(); ++row)
-    for (int column = 0; column < size; ++column)
-      grid->item(row, column)->setText(CellText(words[row * size + column]));
+    for (int column = 0; column < size; ++column) {
+      QTableWidgetItem *item = grid->item(row, column);
+      const QString text = CellText(words[row * size + column]);
+      item->setText(text);
+      // The longer texts of several colours run past the cell's edge; the tooltip shows them.
+      item->setToolTip(text);
+    }
 }
 
 TfrmDebug::TfrmDebug(QWidget *owner)
     : QWidget(owner, Qt::Window), FKeptLog{QStringLiteral("Morvane Log Message"), QString()} {
   setWindowTitle(QStringLiteral("Debug View"));
-  setBackgroundRole(QPalette::Button);
+  setAccessibleName(WindowName);
+  // Light on any desktop theme, on the button face's grey; the grids and the log are white.
+  SetLightPalette(this, ButtonFaceColor());
   setFont(QFont(WindowFace, FontPointSize));
   resize(ClientWidth, ClientHeight);
 }
@@ -150,23 +185,35 @@ void TfrmDebug::EnsureControls() {
   controls.Panel1 = new QFrame(this);
   controls.Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   controls.Panel1->setFixedHeight(PanelHeight);
+  Name(controls.Panel1, PanelName, PanelDescription);
 
   auto *cellDelegate = new TGridCellDelegate(this);
   controls.StringGridBoard =
       CreateGrid(controls.Panel1, BoardGridSize, BoardGridPlace, cellDelegate);
+  Name(controls.StringGridBoard, BoardGridName, BoardGridDescription);
   controls.Label2 = new QLabel(QStringLiteral("Piece Data"), controls.Panel1);
   controls.Label2->setGeometry(PieceLabelPlace);
   controls.StringGridPiece =
       CreateGrid(controls.Panel1, PieceGridSize, PieceGridPlace, cellDelegate);
+  Name(controls.StringGridPiece, PieceGridName, PieceGridDescription);
+  Name(controls.Label2, PieceLabelName);
+  // Each label names the grid under it.
+  controls.Label2->setBuddy(controls.StringGridPiece);
   controls.Label1 = new QLabel(QStringLiteral("지도 선택 영역"), controls.Panel1);
   controls.Label1->setGeometry(DebugLabelPlace);
   controls.StringGridDebug =
       CreateGrid(controls.Panel1, PieceGridSize, DebugGridPlace, cellDelegate);
+  Name(controls.StringGridDebug, DebugGridName, DebugGridDescription);
+  Name(controls.Label1, controls.Label1->text());
+  controls.Label1->setBuddy(controls.StringGridDebug);
 
   controls.mmLog = new QPlainTextEdit(this);
   controls.mmLog->setFrameShape(QFrame::NoFrame);
   controls.mmLog->setReadOnly(true);
-  // The log only grows over a run: keeping undo steps for it would only cost memory.
+  Name(controls.mmLog, LogName, LogDescription);
+  // Kept as plain data so far, the log keeps its newest lines from here on too.
+  controls.mmLog->setMaximumBlockCount(LogLineLimit);
+  // Undo steps of a log would only cost memory.
   controls.mmLog->setUndoRedoEnabled(false);
   controls.mmLog->setLineWrapMode(QPlainTextEdit::NoWrap);
   controls.mmLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -177,6 +224,7 @@ void TfrmDebug::EnsureControls() {
 
   controls.CheckBoxBoardInfor = new QCheckBox(QStringLiteral("보드 정보 보기"), controls.Panel1);
   controls.CheckBoxBoardInfor->setGeometry(BoardInfoPlace);
+  Name(controls.CheckBoxBoardInfor, controls.CheckBoxBoardInfor->text(), BoardInfoDescription);
 
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -192,13 +240,22 @@ void TfrmDebug::EnsureControls() {
   showKept(controls.StringGridBoard, FKeptBoard);
   showKept(controls.StringGridPiece, FKeptPiece);
   showKept(controls.StringGridDebug, FKeptDebug);
+
+  // Qt's own parts of the controls (viewports, scroll bars, headers) take the name of the
+  // control they belong to, so that no part of the window reads as nameless.
+  for (QWidget *part : findChildren<QWidget *>())
+    for (const QWidget *control = part->parentWidget();
+         part->accessibleName().isEmpty() && control != this; control = control->parentWidget())
+      part->setAccessibleName(control->accessibleName());
   FControls = controls;
 }
 
 void TfrmDebug::setVisible(bool visible) {
-  // Built before the window shows, so that the controls show with it.
-  if (visible)
+  if (visible && !isVisible()) {
+    // Built before the window shows, so that the controls show with it.
     EnsureControls();
+    PlaceOnScreen(this, parentWidget() ? parentWidget()->window() : nullptr);
+  }
   QWidget::setVisible(visible);
 }
 
@@ -207,7 +264,11 @@ QTableWidget *TfrmDebug::CreateGrid(QWidget *panel, int size, const QRect &place
   auto *grid = new QTableWidget(panel);
   grid->setGeometry(place);
   grid->setFrameShape(QFrame::NoFrame);
-  grid->setFont(QFont(GridFace, FontPointSize));
+  QFont font(GridFace);
+  font.setPixelSize(GridFontPixels);
+  // Where the face is missing, another fixed-pitch face comes closest to it.
+  font.setStyleHint(QFont::TypeWriter);
+  grid->setFont(font);
   QPalette palette = grid->palette();
   palette.setColor(QPalette::Base, Qt::white);
   grid->setPalette(palette);
@@ -239,15 +300,22 @@ QTableWidget *TfrmDebug::CreateGrid(QWidget *panel, int size, const QRect &place
     if (row >= 0 && column >= 0)
       StringGridBoardSelectCell(grid, column, row);
   });
+  grid->viewport()->installEventFilter(this);
   return grid;
 }
 
 void TfrmDebug::Log(std::string_view text) {
-  const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  if (FControls.mmLog)
-    FControls.mmLog->appendPlainText(line);
-  else
-    FKeptLog.append(line);
+  QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  // A line break at the end closes the text's last line; it opens no empty line after it.
+  if (lines.endsWith(QLatin1Char('\n')))
+    lines.chop(1);
+  if (FControls.mmLog) {
+    FControls.mmLog->appendPlainText(lines);
+    return;
+  }
+  FKeptLog.append(lines.split(QLatin1Char('\n')));
+  if (FKeptLog.size() > LogLineLimit)
+    FKeptLog.erase(FKeptLog.begin(), FKeptLog.end() - LogLineLimit);
 }
 
 void TfrmDebug::ShowBoard(const int32_t *words) {
@@ -304,25 +372,21 @@ void TfrmDebug::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (event->spontaneous())
     return;
-  CenterOverOwner();
   // Opened at any time, the log shows its newest lines, including those logged while hidden.
   QScrollBar *scroll = FControls.mmLog->verticalScrollBar();
   scroll->setValue(scroll->maximum());
 }
 
-void TfrmDebug::CenterOverOwner() {
-  const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-  if (!owner)
-    return;
-  // Our frame is taken to be as wide as the owner's, which is already on the screen.
-  const QRect ownerFrame = owner->frameGeometry();
-  QRect frame(QPoint(), size() + (ownerFrame.size() - owner->size()));
-  frame.moveCenter(ownerFrame.center());
-  // Keep the title bar reachable when the owner sits near the edge of its screen.
-  if (const QScreen *screen = owner->screen()) {
-    const QRect area = screen->availableGeometry();
-    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
-    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-  }
-  move(frame.topLeft());
+bool TfrmDebug::eventFilter(QObject *watched, QEvent *event) {
+  // A press on another cell makes that cell current, and the change logs it; a press on the
+  // current cell changes nothing, so it is logged here. The second click of a double click comes
+  // as a double-click event, not a press: it selects nothing more.
+  if (event->type() == QEvent::MouseButtonPress)
+    if (const auto *grid = qobject_cast<const QTableWidget *>(watched->parent())) {
+      const QModelIndex cell =
+          grid->indexAt(static_cast<const QMouseEvent *>(event)->position().toPoint());
+      if (cell.isValid() && cell == grid->currentIndex())
+        StringGridBoardSelectCell(grid, cell.column(), cell.row());
+    }
+  return QWidget::eventFilter(watched, event);
 }

@@ -22,6 +22,9 @@ class QTableWidget;
 // Marks a covered cell in the grids; the cell painting looks for it.
 extern const QString BlockMarker;
 
+// The log keeps this many of its newest lines, so a long session cannot fill the memory.
+constexpr int LogLineLimit = 10000;
+
 // The text a grid shows for a cell word: "X" for a wall, empty for 0, else team letters,
 // edge labels, corner labels and the block marker joined by "/".
 QString CellText(int32_t word);
@@ -64,8 +67,10 @@ public:
 
   // A window of its own, hidden until shown; centred over the owner whenever it is shown.
   // Until it is first shown it keeps the reports as plain data and has no child controls.
+  // Its colours are light on any desktop theme.
   explicit TfrmDebug(QWidget *owner);
 
+  // Each line of the text becomes a line of the log; a final line break only ends the text.
   void Log(std::string_view text) override;
   // With CheckBoxBoardInfor ticked it also logs the words in hexadecimal, one line per row.
   void ShowBoard(const int32_t *words) override;
@@ -76,7 +81,7 @@ public:
   void EnsureControls();
   void setVisible(bool visible) override;
 
-  // Logs the text of the cell the user selected.
+  // Logs the text of the cell the user selected, also when it was already the current one.
   void StringGridBoardSelectCell(const QTableWidget *sender, int column, int row);
   // Paints covered cells and walls in the colour of their first letter, over the ordinary drawing.
   void StringGridBoardDrawCell(const QTableWidget *sender, int column, int row, const QRect &rect,
@@ -93,15 +98,17 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  // Sees a click on a grid's current cell, which selects it again without changing it.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   QTableWidget *CreateGrid(QWidget *panel, int size, const QRect &place,
                            QStyledItemDelegate *cellDelegate);
-  void CenterOverOwner();
 
   TControls FControls;
-  // The reports made before the controls exist: the log lines in order, and the last words of
-  // each grid (none for a grid never filled). Dropped once the controls show them.
+  // The reports made before the controls exist: the newest log lines in order (no more than the
+  // log keeps), and the last words of each grid (none for a grid never filled). Dropped once the
+  // controls show them.
   QStringList FKeptLog;
   std::vector<int32_t> FKeptBoard;
   std::vector<int32_t> FKeptPiece;

@@ -1,17 +1,29 @@
-// The debug window: cell texts, tints, the hexadecimal dump, selection, hidden reports, layout.
+// The debug window: cell texts, tints, the dump, selection, hidden reports, the log limit, layout,
+// tooltips, names for a screen reader and colours on a dark desktop.
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
+#include <QStyleOptionButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
+#include "debug_test_support.h"
+#include "udesktop.h"
 #include "udiagnostics.h"
 #include "ufrmdebug.h"
 #include "ugameboard.h"
@@ -167,8 +179,10 @@ TEST_F(DebugWindow, BoardInformationDumpsTheWordsOnlyWhenTicked) {
             "00000740 00010020 " + QStringLiteral("00000000 ").repeated(18) + "00004010 00000740 ");
   for (const QString &line : dump)
     EXPECT_EQ(line.size(), 198);
-  // The dump's own last line break leaves the memo's last line empty.
-  EXPECT_TRUE(LogLines().mid(before + BoardGridSize).join(QString()).isEmpty());
+  // The dump's own last line break ends its last line and opens no empty one.
+  EXPECT_EQ(LogLines().size(), before + BoardGridSize);
+  Form->Log("GameStop");
+  EXPECT_EQ(LogLines().mid(before + BoardGridSize), QStringList{"GameStop"});
 }
 
 TEST_F(DebugWindow, SelectingACellLogsItsText) {
@@ -299,6 +313,187 @@ TEST_F(DebugWindow, LaysOutTheGridsAndTheLogAndCentresOverItsOwner) {
   Owner->move(0, 0);
   Form->show();
   EXPECT_EQ(Form->pos(), QPoint(0, 0));
+}
+
+TEST_F(DebugWindow, EveryClickOnACellLogsItOnceAndGridsStartOnTheirTopLeftCell) {
+  // Filled from the words kept while the window had no controls yet.
+  SetDiagnosticsSink(Form);
+  Diagnostics().ShowBoard(Board.Cells);
+  TPieceList hand(tmRed);
+  Diagnostics().ShowPiece(hand.GetItem(0)->FData);
+  Form->show();
+  for (const QTableWidget *grid :
+       {Form->StringGridBoard, Form->StringGridPiece, Form->StringGridDebug}) {
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), 0);
+  }
+
+  const auto click = [](QTableWidget *grid, int row, int column) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(row, column)).center());
+  };
+  // What a cell receives of a double click: a press and a release, then a double-click event in
+  // place of the second press, and a release.
+  const auto doubleClick = [](QTableWidget *grid, int row, int column) {
+    const QPoint centre = grid->visualItemRect(grid->item(row, column)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre);
+  };
+  const auto right = [](QTableWidget *grid, int, int) { QTest::keyClick(grid, Qt::Key_Right); };
+  const struct {
+    const char *What;
+    std::function<void(QTableWidget *, int, int)> Act;
+    QTableWidget *Grid;
+    int Row, Column;
+    const char *Logged;
+  } steps[] = {
+      {"the current top-left wall", click, Form->StringGridBoard, 0, 0, "X"},
+      {"the same cell again", click, Form->StringGridBoard, 0, 0, "X"},
+      {"another cell", click, Form->StringGridBoard, 1, 1, "R//RD/"},
+      {"an empty cell", click, Form->StringGridBoard, 5, 5, ""},
+      {"a double click on the current cell", doubleClick, Form->StringGridBoard, 5, 5, ""},
+      {"a double click on another cell", doubleClick, Form->StringGridBoard, 0, 7, "X"},
+      {"the key to the right", right, Form->StringGridBoard, 0, 8, "X"},
+      {"the piece's current top-left cell", click, Form->StringGridPiece, 0, 0, ""},
+      {"a square of the piece", click, Form->StringGridPiece, 3, 3, "R///M"},
+  };
+  for (const auto &step : steps) {
+    const qsizetype before = LogLines().size();
+    step.Act(step.Grid, step.Row, step.Column);
+    EXPECT_EQ(LogLines().mid(before), QStringList{QString::fromUtf8(step.Logged)}) << step.What;
+    EXPECT_EQ(step.Grid->currentRow(), step.Row) << step.What;
+    EXPECT_EQ(step.Grid->currentColumn(), step.Column) << step.What;
+  }
+}
+
+TEST_F(DebugWindow, LogKeepsItsNewestLinesBeforeAndAfterTheFirstShow) {
+  // Two lines to an entry while hidden, so the kept log counts lines, not entries.
+  const int entries = (LogLineLimit + 50) / 2;
+  for (int entry = 0; entry < entries; ++entry)
+    Form->Log("hidden " + std::to_string(2 * entry) + "\nhidden " + std::to_string(2 * entry + 1) +
+              "\n");
+  Form->show();
+  QStringList lines = LogLines();
+  ASSERT_EQ(lines.size(), LogLineLimit);
+  EXPECT_EQ(lines.first(), "hidden 50");
+  EXPECT_EQ(lines.last(), "hidden 10049");
+
+  for (int line = 0; line < LogLineLimit + 50; ++line)
+    Form->Log("shown " + std::to_string(line));
+  lines = LogLines();
+  ASSERT_EQ(lines.size(), LogLineLimit);
+  EXPECT_EQ(lines.first(), "shown 50");
+  EXPECT_EQ(lines.last(), "shown 10049");
+}
+
+TEST_F(DebugWindow, EveryCellCarriesItsWholeTextAsTooltip) {
+  Board.Cells[Index(5, 5)] = cfTeamMask | cfMarkMask;
+  Form->ShowBoard(Board.Cells);
+  QStringList texts, tooltips;
+  for (int row = 0; row < BoardGridSize; ++row)
+    for (int column = 0; column < BoardGridSize; ++column) {
+      texts << Text(Form->StringGridBoard, row, column);
+      tooltips << Form->StringGridBoard->item(row, column)->toolTip();
+    }
+  EXPECT_EQ(tooltips, texts);
+  EXPECT_EQ(Form->StringGridBoard->item(5, 5)->toolTip(), "RBGY/RNBNGNYN/RDBDGDYD/M");
+}
+
+TEST_F(DebugWindow, CaptionsFitTheirPlaces) {
+  Form->show();
+  for (const QLabel *label : {Form->Label1.get(), Form->Label2.get()}) {
+    const QRect room = label->contentsRect();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width())
+        << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().height(), room.height()) << label->text().toStdString();
+  }
+  const QCheckBox *box = Form->CheckBoxBoardInfor;
+  QStyleOptionButton option;
+  option.initFrom(box);
+  option.text = box->text();
+  const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+  EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room.width());
+  EXPECT_LE(box->fontMetrics().height(), room.height());
+}
+
+TEST_F(DebugWindow, EveryPartHasAKoreanNameForAScreenReader) {
+  Form->show();
+  const auto korean = [](const QString &text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar letter) { return letter >= u'가' && letter <= u'힣'; });
+  };
+  const QAccessibleInterface *window = QAccessible::queryAccessibleInterface(Form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(korean(window->text(QAccessible::Name)));
+  for (QWidget *part : Form->findChildren<QWidget *>()) {
+    const QAccessibleInterface *access = QAccessible::queryAccessibleInterface(part);
+    ASSERT_NE(access, nullptr) << part->metaObject()->className();
+    EXPECT_TRUE(korean(access->text(QAccessible::Name)))
+        << part->metaObject()->className() << " " << access->text(QAccessible::Name).toStdString();
+  }
+  // The grids, the log and the panel say what they show; the check box what it does.
+  const QWidget *described[] = {Form->Panel1,          Form->StringGridBoard,
+                                Form->StringGridPiece, Form->StringGridDebug,
+                                Form->mmLog,           Form->CheckBoxBoardInfor};
+  for (const QWidget *control : described)
+    EXPECT_TRUE(korean(QAccessible::queryAccessibleInterface(const_cast<QWidget *>(control))
+                           ->text(QAccessible::Description)))
+        << control->metaObject()->className();
+  // Each label names the grid under it; the names tell the three grids apart.
+  EXPECT_EQ(Form->Label2->buddy(), Form->StringGridPiece);
+  EXPECT_EQ(Form->Label1->buddy(), Form->StringGridDebug);
+  const QSet<QString> gridNames = {Form->StringGridBoard->accessibleName(),
+                                   Form->StringGridPiece->accessibleName(),
+                                   Form->StringGridDebug->accessibleName()};
+  EXPECT_EQ(gridNames.size(), 3);
+}
+
+TEST(DebugWindowOnADarkDesktop, EveryTextKeepsItsContrast) {
+  // The desktop's palette comes back however the test ends.
+  const struct TDesktopPalette {
+    QPalette Saved = QApplication::palette();
+    ~TDesktopPalette() { QApplication::setPalette(Saved); }
+  } desktop;
+  QPalette dark(QColor(53, 53, 53), QColor(35, 35, 35));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dark.setColor(role, QColor(230, 230, 230));
+  QApplication::setPalette(dark);
+  QWidget owner;
+  auto *form = new TfrmDebug(&owner);
+  TMorvaneBoard board;
+  board.InitBoard(gmFourPlayers);
+  TPieceList hand(tmRed);
+  ASSERT_TRUE(TryPut(board.Cells, hand.GetItem(0), 0, 0));
+  form->ShowBoard(board.Cells);
+  form->ShowPiece(hand.GetItem(1)->FData);
+  form->show();
+
+  const QColor background = form->palette().color(form->backgroundRole());
+  EXPECT_EQ(background, ButtonFaceColor());
+  for (const QWidget *control :
+       {static_cast<QWidget *>(form->Label1.get()), static_cast<QWidget *>(form->Label2.get()),
+        static_cast<QWidget *>(form->CheckBoxBoardInfor.get())})
+    EXPECT_GE(ContrastRatio(control->palette().color(control->foregroundRole()), background), 4.5)
+        << control->metaObject()->className();
+  const QPalette memo = form->mmLog->palette();
+  EXPECT_GE(ContrastRatio(memo.color(QPalette::Text), memo.color(QPalette::Base)), 4.5);
+
+  // Cells as drawn: the text colour of the grid against each cell's own background, in
+  // ordinary cells, painted squares, a painted wall and the selected top-left wall.
+  const struct {
+    QTableWidget *Grid;
+    int Row, Column;
+  } cells[] = {{form->StringGridBoard, 1, 2}, {form->StringGridBoard, 1, 1},
+               {form->StringGridBoard, 0, 5}, {form->StringGridBoard, 0, 0},
+               {form->StringGridPiece, 3, 3}, {form->StringGridPiece, 2, 3}};
+  for (const auto &cell : cells) {
+    const QImage picture = cell.Grid->viewport()->grab().toImage();
+    const QRect area = cell.Grid->visualItemRect(cell.Grid->item(cell.Row, cell.Column));
+    const QColor ground = picture.pixelColor(area.right() - 1, area.top() + 1);
+    EXPECT_GE(ContrastRatio(cell.Grid->palette().color(QPalette::Text), ground), 4.5)
+        << cell.Row << ", " << cell.Column;
+  }
 }
 
 } // namespace
