@@ -1,9 +1,12 @@
 // Fuzz target: random sequences of the controller's operations, as a window could send them and
-// worse, with the game's invariants checked after every step.
+// worse, also from inside the controller's events, with the game's invariants checked after
+// every step.
 //
-// The input is read from the front: four bytes seed the board's random walls, one byte says
-// whether the controller draws into a board picture (odd) or has none (even, which makes an
-// input many times faster), then each operation is one byte followed by its arguments.
+// The input is read from the front: four bytes seed the board's random walls, then one byte of
+// switches: bit 0 has the controller draw into a board picture (without one an input runs many
+// times faster), bit 1 lets the handlers call back. Then each operation is one byte followed by
+// its arguments. When handlers call back, every event takes a byte: an odd one runs the next
+// operation of the input from inside the handler, up to a bounded depth.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -84,17 +87,25 @@ constexpr int32_t IndexLow = -2, IndexSpan = PieceCount + 4;
 constexpr int32_t CellLow = -4, CellSpan = BoardGridSize + 8;
 constexpr int32_t PixelLow = -100, PixelSpan = 700;
 
-// Plays the window's part: receives the five events, draws what the window draws, and checks
-// the game between operations.
+// How deep handlers call back into operations raised from handlers; deeper events only report.
+constexpr int MaxCallBackDepth = 3;
+
+// The switches of the input's fifth byte.
+constexpr uint8_t DrawnSwitch = 1;
+constexpr uint8_t CallBackSwitch = 2;
+
+// Plays the window's part: receives the five events, draws what the window draws, calls back
+// into the controller when the input says so, and checks the game between operations.
 class TGameCheck {
 public:
-  TGameCheck(TPlayMorvane &game, bool drawn) : FGame(game) {
+  TGameCheck(TPlayMorvane &game, TInput &input, uint8_t switches)
+      : FGame(game), FInput(input), FCallsBack(switches & CallBackSwitch) {
     FGame.OnPlayerPieceCount.Bind<&TGameCheck::DoPlayerPieceCount>(this);
     FGame.OnBoardChange.Bind<&TGameCheck::DoBoardChange>(this);
     FGame.OnChoicePiece.Bind<&TGameCheck::DoChoicePiece>(this);
     FGame.OnChangePlayer.Bind<&TGameCheck::DoChangePlayer>(this);
     FGame.OnPlayEnd.Bind<&TGameCheck::DoPlayEnd>(this);
-    if (drawn)
+    if (switches & DrawnSwitch)
       FGame.SetBoardBitmap(&FBoardBitmap);
   }
 
@@ -108,15 +119,18 @@ public:
     FGame.SetBoardBitmap(nullptr);
   }
 
-  void Step(TInput &input) {
+  // Runs the next operation of the input and checks the game after it: all the invariants
+  // between operations, those of the board inside a handler.
+  void Step() {
+    TInput &input = FInput;
     switch (Operations[input.Byte() % std::size(Operations)]) {
     case opGameStart: {
       const uint8_t mode = input.Byte();
-      // A game starts unless a piece is chosen; its walls are the ones to keep.
-      const bool starts = FGame.FCurrentPiece == nullptr;
+      // A game starts unless a piece is chosen; the new board's walls are the ones to keep, from
+      // the first event on.
+      FNewWalls = FGame.FCurrentPiece == nullptr;
       FGame.GameStart(mode);
-      if (starts)
-        Expect(FInvariants.GameStarted());
+      TakeNewWalls();
       break;
     }
     case opGameStop:
@@ -166,12 +180,30 @@ public:
       FGame.DisplayIntro();
       break;
     }
-    Expect(FInvariants.Check());
+    Expect(FDepth == 0 ? FInvariants.Check() : FInvariants.CheckBoard());
   }
 
 private:
   // Stops the run at the first broken invariant, showing it and the board.
   static void Expect(const std::string &broken) { Require(broken.empty(), broken.c_str()); }
+
+  void TakeNewWalls() {
+    if (FNewWalls)
+      Expect(FInvariants.GameStarted());
+    FNewWalls = false;
+  }
+
+  // From inside a handler: when the input says so, runs its next operation there. The board is
+  // checked first, so that the drop under way is seen on its own.
+  void CallBack() {
+    if (!FCallsBack || FDepth >= MaxCallBackDepth || !(FInput.Byte() & 1))
+      return;
+    TakeNewWalls();
+    Expect(FInvariants.CheckBoard());
+    ++FDepth;
+    Step();
+    --FDepth;
+  }
 
   // Drops the chosen piece, by cell or by the pixel in the middle of the cell, at one of the
   // points where it may lie, so that games get far.
@@ -188,24 +220,31 @@ private:
             "a drop where the piece may lie is taken");
   }
 
+  // Each handler checks what it was handed before it calls back, which may replace it.
   void DoPlayerPieceCount(TPlayUser *player, uint16_t count) {
-    Require(player && count == player->RemainingSquares(),
+    Require(player && player == FGame.FCurrentPlayer && count == player->RemainingSquares(),
             "the count of a drop is the squares left in the hand of the player who dropped");
+    Require(count < PieceSetSquares, "a count is only reported for a player who has dropped");
+    CallBack();
   }
 
   void DoBoardChange(int32_t *cells) {
     Require(cells == FGame.FBoard->Cells, "a board change hands over the board's own grid");
+    CallBack();
   }
 
   void DoChoicePiece(TPieceItem *piece) {
+    Require(piece == FGame.FCurrentPiece, "the piece reported is the chosen one, or none");
     if (piece)
       Require(FGame.DrawPiece(piece, &FPieceBitmap), "the chosen piece can be drawn");
+    CallBack();
   }
 
   // The window draws the new player's hand here; the fuzzer draws single pieces as an operation
   // of its own, which keeps each input fast.
   void DoChangePlayer(TPlayUser *player) {
     Require(player == FGame.FCurrentPlayer, "the turn passes to the player named");
+    CallBack();
   }
 
   void DoPlayEnd(TPlayUser *winner) {
@@ -213,9 +252,16 @@ private:
     for (const auto &player : FGame.FPlayers->FItems)
       Require(winner->RemainingSquares() <= player->RemainingSquares(),
               "the winner has the fewest squares left");
+    CallBack();
   }
 
   TPlayMorvane &FGame;
+  TInput &FInput;
+  const bool FCallsBack;
+  // How many handlers the operation under way was called back from.
+  int FDepth = 0;
+  // Set from a game's start until its walls are taken as the ones to keep.
+  bool FNewWalls = false;
   TBitmap FBoardBitmap;
   TBitmap FPieceBitmap;
   TGameInvariants FInvariants{FGame};
@@ -244,8 +290,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   game.GameStart(0);
   // The input decides the walls of its two-player games.
   RandomSeed(static_cast<uint32_t>(input.Int32()));
-  TGameCheck check(game, input.Byte() & 1);
+  TGameCheck check(game, input, input.Byte());
   while (!input.Empty())
-    check.Step(input);
+    check.Step();
   return 0;
 }

@@ -105,7 +105,7 @@ std::string TGameInvariants::TrackPieces() {
   return {};
 }
 
-std::string TGameInvariants::Check() {
+std::string TGameInvariants::CheckBoard() {
   if (std::string landing = TrackPieces(); !landing.empty())
     return landing;
   const int32_t *cells = FGame.FBoard->Cells;
@@ -141,7 +141,13 @@ std::string TGameInvariants::Check() {
       return Broken("each player's squares on the board and in hand make the whole set");
     }
   }
+  return {};
+}
 
+std::string TGameInvariants::Check() {
+  if (std::string board = CheckBoard(); !board.empty())
+    return board;
+  const auto &players = FGame.FPlayers->FItems;
   const TPlayUser *current = FGame.FCurrentPlayer;
   const TPieceItem *piece = FGame.FCurrentPiece;
   if (!current)

@@ -25,6 +25,10 @@ public:
   // Tells the first invariant broken since the last check, followed by the board; an empty
   // text when all hold. Call it after every operation, so that each drop is seen on its own.
   std::string Check();
+  // The part of Check that holds at every event as well: the landing of each piece, the walls,
+  // and the squares of each colour on the board and in hand. The player to move may have just
+  // dropped his last piece while the drop's events are raised.
+  std::string CheckBoard();
 
 private:
   std::string Broken(const char *invariant) const;
