@@ -1,0 +1,110 @@
+// An X server of a test's own, the X tools run against it, and the built program started on it.
+#include "x11_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+constexpr int WaitMilliseconds = 20000;
+// Long enough for a click to be handled and for timer ticks to bring the floating picture.
+constexpr unsigned long SettleMilliseconds = 400;
+} // namespace
+
+TX11Display::~TX11Display() {
+  for (QProcess *process : {&FProgram, &FServer})
+    if (process->state() != QProcess::NotRunning) {
+      process->kill();
+      process->waitForFinished(WaitMilliseconds);
+    }
+}
+
+QString TX11Display::Start(const QSize &screen) {
+  for (const char *tool : {"Xvfb", "xdotool", "import"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+      return QStringLiteral("no X server can be started here: %1 is missing "
+                            "(tools/setup-deps installs it)")
+          .arg(QString::fromLatin1(tool));
+  if (!FRuntime.isValid())
+    return QStringLiteral("no temporary folder for the runtime files");
+  // Xvfb picks a free display and writes its number to standard output.
+  const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
+  FServer.start(QStringLiteral("Xvfb"),
+                {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
+  if (!FServer.waitForStarted(WaitMilliseconds) || !FServer.waitForReadyRead(WaitMilliseconds))
+    return QStringLiteral("no X server can be started here: Xvfb ") + FServer.errorString();
+  FEnvironment = QProcessEnvironment::systemEnvironment();
+  FEnvironment.insert("DISPLAY", ":" + QString::fromLatin1(FServer.readLine().trimmed()));
+  FEnvironment.insert("XDG_RUNTIME_DIR", FRuntime.path());
+  FEnvironment.remove("QT_QPA_PLATFORM");
+  FEnvironment.remove("QT_SCALE_FACTOR");
+  return {};
+}
+
+QByteArray TX11Display::Run(const QString &program, const QStringList &arguments) {
+  QProcess tool;
+  tool.setProcessEnvironment(FEnvironment);
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(WaitMilliseconds)) {
+    tool.kill();
+    tool.waitForFinished();
+    ADD_FAILURE() << program.toStdString() << " did not finish";
+    return {};
+  }
+  EXPECT_EQ(tool.exitCode(), 0) << program.toStdString() << ": "
+                                << tool.readAllStandardError().toStdString();
+  return tool.readAllStandardOutput();
+}
+
+void TX11Display::StartProgram(const QString &program,
+                               const QList<std::pair<QString, QString>> &environment) {
+  QProcessEnvironment programEnvironment = FEnvironment;
+  for (const auto &[name, value] : environment)
+    programEnvironment.insert(name, value);
+  FProgram.setProcessEnvironment(programEnvironment);
+  FProgram.start(program, {});
+  EXPECT_TRUE(FProgram.waitForStarted(WaitMilliseconds)) << FProgram.errorString().toStdString();
+}
+
+QByteArray TX11Display::FindWindow(const QString &title) {
+  const QByteArray window =
+      Run("xdotool", {"search", "--sync", "--name", "^" + title + "$"}).split('\n').first();
+  // Long enough for the window to have been placed and painted.
+  QThread::msleep(SettleMilliseconds);
+  return window;
+}
+
+QRect TX11Display::WindowGeometry(const QByteArray &window) {
+  QRect geometry;
+  for (const QByteArray &line :
+       Run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+    const QList<QByteArray> field = line.split('=');
+    if (field.size() != 2)
+      continue;
+    const int value = field[1].toInt();
+    if (field[0] == "X")
+      geometry.moveLeft(value);
+    else if (field[0] == "Y")
+      geometry.moveTop(value);
+    else if (field[0] == "WIDTH")
+      geometry.setWidth(value);
+    else if (field[0] == "HEIGHT")
+      geometry.setHeight(value);
+  }
+  return geometry;
+}
+
+void TX11Display::ClickAt(const QPoint &point) {
+  Run("xdotool",
+      {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+  QThread::msleep(SettleMilliseconds);
+}
+
+QImage TX11Display::Screenshot() {
+  const QString file = FRuntime.filePath("screen.png");
+  Run("import", {"-window", "root", file});
+  const QImage shot(file);
+  EXPECT_FALSE(shot.isNull()) << "cannot read " << file.toStdString();
+  return shot.convertToFormat(QImage::Format_RGB32);
+}
