@@ -1,0 +1,433 @@
+// The main window without a mouse: where the keyboard focus goes, the keys of the board and of
+// the transforms, whole games played with key events only, and the names a screen reader reads.
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidgetItem>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <functional>
+#include <optional>
+
+#include "game_invariants.h"
+#include "ufrmdebug.h"
+#include "ui_test_support.h"
+#include "uimage.h"
+#include "ulistview.h"
+#include "upanel.h"
+#include "uplaymorvane.h"
+#include "ushape.h"
+
+namespace {
+
+constexpr int CellPixels = 25;
+
+class TKeyboardTest : public TMainWindowTest {
+protected:
+  void SetUp() override {
+    TMainWindowTest::SetUp();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  }
+
+  // A key pressed and released where the keyboard focus is, as a player types it. A desktop
+  // gives the window back the keyboard when a message box over it closes; the offscreen platform
+  // leaves that to the test.
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (!QApplication::activeWindow()) {
+      Form->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no keyboard focus";
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+  }
+  // Presses a key that opens modal boxes, and answers each box in turn with the next key.
+  void PressAndAnswer(int key, std::vector<int> answers) {
+    QTimer poll;
+    std::size_t answered = 0;
+    QPointer<QWidget> last;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget *box = QApplication::activeModalWidget();
+      // The box just answered may still be closing when the next tick comes.
+      if (!box || box == last || answered == answers.size())
+        return;
+      last = box;
+      QTest::keyClick(box, Qt::Key(answers[answered++]));
+    });
+    poll.start(5);
+    Press(key);
+    EXPECT_EQ(answered, answers.size()) << "fewer boxes came than answers were ready";
+  }
+
+  // The control that has the keyboard whenever the window has it.
+  QWidget *Focus() const { return Form->focusWidget(); }
+  TPlayMorvane &Game() const { return *Form->FGame; }
+  bool Running() const { return Game().FCurrentPlayer && Form->ButtonEnd->isEnabled(); }
+
+  // The board cell under the keyboard's cursor, as the board's name for a screen reader says.
+  TPoint BoardCell() const {
+    static const QRegularExpression where(QStringLiteral("(\\d+)행 (\\d+)열"));
+    const QRegularExpressionMatch match = where.match(Form->PanelBoard->accessibleName());
+    EXPECT_TRUE(match.hasMatch()) << Form->PanelBoard->accessibleName().toStdString();
+    return {match.captured(1).toInt() - 1, match.captured(2).toInt() - 1};
+  }
+
+  // Where the floating picture lies when the piece's centre cell covers a board cell.
+  QPoint PictureOverCell(TPoint cell) const {
+    return Form->ImageBoard->pos() + QPoint(cell.Y * CellPixels, cell.X * CellPixels) -
+           QPoint(2 * CellPixels, 2 * CellPixels);
+  }
+
+  // Chooses the piece at a position of the list with the arrow keys, from the first item.
+  void ChooseWithKeys(int position) {
+    ASSERT_EQ(Focus(), Form->ListViewPieceList);
+    Press(Qt::Key_Home);
+    for (int step = 0; step < position; ++step)
+      Press(Qt::Key_Right);
+    // The list may already stand on the item without having selected it.
+    if (Form->ListViewPieceList->selectedItems().isEmpty())
+      Press(Qt::Key_Space);
+    ASSERT_EQ(Form->ListViewPieceList->currentRow(), position);
+    ASSERT_EQ(Game().FCurrentPiece, Game().FCurrentPlayer->FPieces->GetItem(position));
+  }
+
+  // Moves the keyboard's cursor to a cell with the arrow keys; the board has the focus.
+  void WalkTo(TPoint cell) {
+    const TPoint from = BoardCell();
+    for (int32_t row = from.X; row != cell.X; row += row < cell.X ? 1 : -1)
+      Press(row < cell.X ? Qt::Key_Down : Qt::Key_Up);
+    for (int32_t column = from.Y; column != cell.Y; column += column < cell.Y ? 1 : -1)
+      Press(column < cell.Y ? Qt::Key_Right : Qt::Key_Left);
+    ASSERT_EQ(BoardCell(), cell);
+  }
+
+  // The player to move takes his turn with keys only: the first piece of his list that fits
+  // somewhere, turned with R and F until it does, goes to its first legal cell and is dropped
+  // with Return. Gives false, having pressed nothing but the list's keys and the transforms,
+  // when no piece fits.
+  bool DropWithKeys() {
+    const TPlayUser *player = Game().FCurrentPlayer;
+    const int32_t squares = player->RemainingSquares();
+    for (int position = 0; position < player->FPieces->Count(); ++position) {
+      ChooseWithKeys(position);
+      for (int turn = 0; turn < 8; ++turn) {
+        const std::vector<TPoint> legal =
+            LegalDropPoints(Game().FBoard->Cells, Game().FCurrentPiece);
+        if (!legal.empty()) {
+          Press(Qt::Key_Tab);
+          EXPECT_EQ(Focus(), Form->PanelBoard);
+          WalkTo(legal.front());
+          EXPECT_EQ(Form->ImageTarget->pos(), PictureOverCell(legal.front()));
+          Press(Qt::Key_Return);
+          EXPECT_LT(player->RemainingSquares(), squares) << "the drop was refused";
+          return true;
+        }
+        Press(Qt::Key_R, turn == 3 ? Qt::ShiftModifier : Qt::NoModifier);
+        if (turn == 3)
+          Press(Qt::Key_F);
+      }
+    }
+    return false;
+  }
+
+  // Tabs from the list past the board to "포기", presses it and answers the question, and the
+  // winner's message with Return when the give-up ends the game.
+  void GiveUpWithKeys(int answer) {
+    ASSERT_EQ(Focus(), Form->ListViewPieceList);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), Form->ButtonGiveUp);
+    std::size_t playing = 0;
+    for (const auto &player : Game().FPlayers->FItems)
+      playing += player->AbleToMove();
+    // The game ends when fewer than two players can still move.
+    const bool ends = answer == Qt::Key_Return && playing <= 2;
+    PressAndAnswer(Qt::Key_Space,
+                   ends ? std::vector<int>{answer, Qt::Key_Return} : std::vector<int>{answer});
+  }
+
+  // Plays a whole game from the window as it opens with key events only: the mode, "시작",
+  // a number of rounds of drops (a player whose pieces fit nowhere gives up), then each player
+  // in turn gives up until the winner's message, which Return closes.
+  void PlayWithKeysOnly(bool twoPlayers, int rounds) {
+    ASSERT_EQ(Focus(), Form->ButtonStart) << "the window opens with the focus on 시작";
+    if (twoPlayers) {
+      Press(Qt::Key_Tab, Qt::ShiftModifier);
+      ASSERT_EQ(Focus(), Form->RadioButtonFour);
+      Press(Qt::Key_Left);
+      ASSERT_TRUE(Form->RadioButtonTwo->isChecked());
+      Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(Focus(), Form->ButtonStart);
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(Running());
+    EXPECT_EQ(Game().FPlayers->FItems.size(), twoPlayers ? 2u : 4u);
+
+    const int players = static_cast<int>(Game().FPlayers->FItems.size());
+    qsizetype drops = 0;
+    for (int drop = 0; drop < rounds * players && Running(); ++drop) {
+      ASSERT_EQ(Focus(), Form->ListViewPieceList) << "each turn starts in the list";
+      const TPlayUser *player = Game().FCurrentPlayer;
+      if (DropWithKeys()) {
+        ++drops;
+        EXPECT_NE(Game().FCurrentPlayer, player) << "the turn passed";
+        EXPECT_FALSE(Form->ImageTarget->isVisible());
+      } else {
+        GiveUpWithKeys(Qt::Key_Return);
+      }
+    }
+
+    // A question answered with Escape leaves the game as it was.
+    if (Running()) {
+      const TPlayUser *player = Game().FCurrentPlayer;
+      GiveUpWithKeys(Qt::Key_Escape);
+      EXPECT_EQ(Game().FCurrentPlayer, player);
+      EXPECT_EQ(Focus(), Form->ButtonGiveUp);
+      Press(Qt::Key_Tab, Qt::ShiftModifier);
+      Press(Qt::Key_Tab, Qt::ShiftModifier);
+    }
+    while (Running()) {
+      ASSERT_EQ(Focus(), Form->ListViewPieceList);
+      GiveUpWithKeys(Qt::Key_Return);
+    }
+    EXPECT_EQ(LogLines().count("Piece Drop Result : True"), drops);
+    EXPECT_GE(drops, players) << "every player dropped at least one piece";
+    EXPECT_TRUE(LogLines().contains("OnPlayEnd"));
+    EXPECT_FALSE(QApplication::activeModalWidget()) << "the winner's message is closed";
+    EXPECT_EQ(Focus(), Form->ButtonStart) << "after the game the focus is on 시작";
+  }
+};
+
+TEST_F(TKeyboardTest, StrayKeysAfterAStartWithTheMouseLeaveTheGameRunning) {
+  Click(Form->ButtonStart);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(Focus(), Form->ListViewPieceList) << "the list takes the keys after 시작";
+  for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Left,
+                        Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    Press(key);
+    EXPECT_TRUE(Running());
+    EXPECT_FALSE(QApplication::activeModalWidget());
+  }
+  EXPECT_FALSE(LogLines().contains("GameStop"));
+}
+
+TEST_F(TKeyboardTest, FocusGoesToStartWhenAGameStopsOrEnds) {
+  Click(Form->ButtonStart);
+  Click(Form->ButtonEnd);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Focus(), Form->ButtonStart);
+
+  Click(Form->RadioButtonTwo);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Form->ButtonStart);
+  Press(Qt::Key_Space);
+  ASSERT_TRUE(Running());
+  GiveUpWithKeys(Qt::Key_Return);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(Focus(), Form->ButtonStart);
+}
+
+// A transform key and the log line of the transform it makes.
+struct TTransformKey {
+  int Key;
+  Qt::KeyboardModifiers Modifiers;
+  const char *Logged;
+  QPushButton *TfrmMainUI::*Button;
+  const char *KeyName;
+};
+
+const TTransformKey TransformKeys[] = {
+    {Qt::Key_R, Qt::NoModifier, "시계 방향", &TfrmMainUI::ButtonClockwise, "(R)"},
+    {Qt::Key_R, Qt::ShiftModifier, "반시계 방향", &TfrmMainUI::ButtonCounterclockwise, "(Shift+R)"},
+    {Qt::Key_F, Qt::NoModifier, "좌우 대칭", &TfrmMainUI::ButtonSymmetrical, "(F)"},
+    {Qt::Key_F, Qt::ShiftModifier, "상하 대칭", &TfrmMainUI::ButtonFlipVertical, "(Shift+F)"},
+};
+
+TEST_F(TKeyboardTest, TransformKeysWorkFromTheListAndFromTheBoard) {
+  Click(Form->ButtonStart);
+  ChooseWithKeys(3);
+  for (QWidget *focus : {static_cast<QWidget *>(Form->ListViewPieceList),
+                         static_cast<QWidget *>(Form->PanelBoard)}) {
+    focus->setFocus(Qt::TabFocusReason);
+    for (const TTransformKey &transform : TransformKeys) {
+      SCOPED_TRACE(transform.Logged);
+      const QString caption = (Form.get()->*transform.Button)->text();
+      const qsizetype mark = LogLines().size();
+      Press(transform.Key, transform.Modifiers);
+      EXPECT_EQ(LogSince(mark).value(0), QString::fromUtf8(transform.Logged));
+      EXPECT_EQ(EventsSince(mark), QStringList({"OnChoicePiece"}));
+      EXPECT_EQ(Focus(), focus);
+      EXPECT_EQ((Form.get()->*transform.Button)->text(), caption);
+      EXPECT_TRUE((Form.get()->*transform.Button)->toolTip().endsWith(transform.KeyName));
+    }
+  }
+  // The transform keys do not reach the list's type-ahead search; its own letters still do.
+  Form->ListViewPieceList->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_R);
+  EXPECT_EQ(Form->ListViewPieceList->currentRow(), 3);
+  Press(Qt::Key_B);
+  EXPECT_EQ(Form->ListViewPieceList->currentRow(), 4) << "the next item whose caption begins so";
+}
+
+TEST_F(TKeyboardTest, TheWheelOverTheBoardTurnsThePiece) {
+  Click(Form->ButtonStart);
+  ClickItem(3);
+  const struct {
+    int Delta;
+    QStringList Logged;
+  } turns[] = {{120, {"시계 방향"}},
+               {-120, {"반시계 방향"}},
+               {240, {"시계 방향", "시계 방향"}},
+               // A touchpad's finer steps add up to whole notches.
+               {60, {}},
+               {60, {"시계 방향"}}};
+  for (const auto &turn : turns) {
+    SCOPED_TRACE(turn.Delta);
+    const qsizetype mark = LogLines().size();
+    const QPoint at(100, 100);
+    QWheelEvent wheel(at, Form->ImageBoard->mapToGlobal(at), QPoint(), QPoint(0, turn.Delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form->PanelBoard, &wheel);
+    QStringList logged;
+    for (const QString &line : LogSince(mark))
+      if (line.contains(QStringLiteral("방향")))
+        logged << line;
+    EXPECT_EQ(logged, turn.Logged);
+  }
+}
+
+TEST_F(TKeyboardTest, ArrowKeysMoveThePieceCellByCellWithinTheBoard) {
+  Click(Form->ButtonStart);
+  ChooseWithKeys(0);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Form->PanelBoard);
+  // Before his first piece the player's cursor is on his start cell.
+  EXPECT_EQ(BoardCell(), TPoint({0, 0}));
+  EXPECT_EQ(Form->ImageTarget->pos(), PictureOverCell({0, 0}));
+  EXPECT_TRUE(Form->PanelBoard->accessibleName().endsWith(QStringLiteral("빨강 시작 칸")));
+
+  const struct {
+    int Key;
+    int Times;
+    TPoint Cell;
+  } walks[] = {{Qt::Key_Up, 1, {0, 0}},      {Qt::Key_Left, 3, {0, 0}},
+               {Qt::Key_Right, 2, {0, 2}},   {Qt::Key_Down, 5, {5, 2}},
+               {Qt::Key_Right, 30, {5, 19}}, {Qt::Key_Down, 30, {19, 19}}};
+  for (const auto &walk : walks) {
+    for (int time = 0; time < walk.Times; ++time)
+      Press(walk.Key);
+    EXPECT_EQ(BoardCell(), walk.Cell);
+    EXPECT_EQ(Form->ImageTarget->pos(), PictureOverCell(walk.Cell));
+  }
+
+  // A refused drop changes nothing; the same keys then drop it on the corner.
+  qsizetype mark = LogLines().size();
+  Press(Qt::Key_Space);
+  EXPECT_EQ(LogSince(mark), QStringList({"Piece Drop X:19  Y:19", "Piece Drop Result : False"}));
+  EXPECT_TRUE(Form->ImageTarget->isVisible());
+  EXPECT_EQ(Focus(), Form->PanelBoard);
+  WalkTo({0, 0});
+  mark = LogLines().size();
+  Press(Qt::Key_Return);
+  EXPECT_EQ(LogSince(mark).mid(0, 2),
+            QStringList({"Piece Drop X:0  Y:0", "Piece Drop Result : True"}));
+  EXPECT_EQ(EventsSince(mark), QStringList({"OnChoicePiece", "OnBoardChange", "OnPlayerPieceCount",
+                                            "OnChangePlayer"}));
+  EXPECT_EQ(Form->LabelRed->text(), "88");
+  EXPECT_FALSE(Form->ImageTarget->isVisible());
+  EXPECT_EQ(Focus(), Form->ListViewPieceList) << "the next player chooses his piece";
+
+  // Blue starts on his corner; after the mouse moves over the board the picture follows it.
+  ChooseWithKeys(0);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(BoardCell(), TPoint({0, 19}));
+  PointAtCell(10, 10);
+  WaitForFloatingPicture();
+  Release();
+  EXPECT_TRUE(LogLines().contains("Piece Drop X:10  Y:10"));
+}
+
+TEST_F(TKeyboardTest, TheKeyboardsCellStartsWhereThePlayersLastPieceWent) {
+  Click(Form->RadioButtonTwo);
+  Click(Form->ButtonStart);
+  ChooseWithKeys(0);
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Return);
+  ASSERT_EQ(Game().FCurrentPlayer->FTeam, tmYellow);
+  ChooseWithKeys(0);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(BoardCell(), TPoint({19, 19}));
+  Press(Qt::Key_Return);
+  ASSERT_EQ(Game().FCurrentPlayer->FTeam, tmRed);
+  ChooseWithKeys(0);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(BoardCell(), TPoint({0, 0})) << "where Red's first piece went";
+  EXPECT_TRUE(Form->PanelBoard->accessibleName().endsWith(QStringLiteral("빨강 조각")));
+}
+
+TEST_F(TKeyboardTest, TwoPlayerGameWithKeysOnly) {
+  PlayWithKeysOnly(true, 30);
+}
+
+TEST_F(TKeyboardTest, FourPlayerGameWithKeysOnly) {
+  PlayWithKeysOnly(false, 4);
+}
+
+// The name a screen reader reads for a control.
+QString AccessibleName(QWidget *control) {
+  QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+  return face ? face->text(QAccessible::Name) : QString();
+}
+
+bool HasHangul(const QString &text) {
+  return std::any_of(text.begin(), text.end(), [](QChar letter) {
+    return letter.unicode() >= 0xAC00 && letter.unicode() <= 0xD7A3;
+  });
+}
+
+TEST_F(TKeyboardTest, EveryControlHasAKoreanName) {
+  Click(Form->ButtonStart);
+  for (QWidget *control : Form->findChildren<QWidget *>()) {
+    const QWidget *parent = control->parentWidget();
+    // The window's own controls; the parts Qt builds inside them have names of their own.
+    if (parent != Form.get() && parent != Form->PanelBoard)
+      continue;
+    SCOPED_TRACE(control->metaObject()->className());
+    EXPECT_TRUE(HasHangul(AccessibleName(control))) << AccessibleName(control).toStdString();
+  }
+}
+
+TEST_F(TKeyboardTest, TheNamesFollowTheGame) {
+  EXPECT_EQ(AccessibleName(Form->ShapeRed), QStringLiteral("빨강"));
+  Click(Form->RadioButtonTwo);
+  Click(Form->ButtonStart);
+  EXPECT_EQ(AccessibleName(Form->ShapeRed), QStringLiteral("빨강 (차례): 남은 칸 89"));
+  EXPECT_EQ(AccessibleName(Form->LabelYellow), QStringLiteral("노랑: 남은 칸 89"));
+  EXPECT_EQ(AccessibleName(Form->ShapeBlue), QStringLiteral("파랑"));
+  EXPECT_EQ(AccessibleName(Form->ImagePiece), QStringLiteral("미리 보기: 고른 조각 없음"));
+
+  ChooseWithKeys(4);
+  EXPECT_EQ(AccessibleName(Form->ImagePiece),
+            QStringLiteral("미리 보기: Block5, 4칸 조각, 가로 1칸 세로 4칸"));
+  Press(Qt::Key_R);
+  EXPECT_EQ(AccessibleName(Form->ImagePiece),
+            QStringLiteral("미리 보기: Block5, 4칸 조각, 가로 4칸 세로 1칸"));
+  ChooseWithKeys(0);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(AccessibleName(Form->PanelBoard), QStringLiteral("판: 1행 1열, 빨강 시작 칸"));
+  Press(Qt::Key_Return);
+  EXPECT_EQ(AccessibleName(Form->ShapeRed), QStringLiteral("빨강: 남은 칸 88"));
+  EXPECT_EQ(AccessibleName(Form->LabelYellow), QStringLiteral("노랑 (차례): 남은 칸 89"));
+  GiveUpWithKeys(Qt::Key_Return);
+  EXPECT_EQ(AccessibleName(Form->ShapeYellow), QStringLiteral("노랑 (포기): 남은 칸 89"));
+}
+
+} // namespace

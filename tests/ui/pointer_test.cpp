@@ -1,0 +1,157 @@
+// The floating picture and the pointer: no ticks while the pointer rests, following it while a
+// modal box is open, drops where the button was released, and a window closed in the middle of
+// an operation of the controller.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ublockimage.h"
+#include "ui_test_support.h"
+#include "uimage.h"
+#include "ulistview.h"
+#include "uplaymorvane.h"
+#include "utimer.h"
+
+namespace {
+
+constexpr int CellPixels = 25;
+
+using TPointerTest = TMainWindowTest;
+
+// Where the floating picture lies with the pointer on a board pixel.
+QPoint PictureAt(const TfrmMainUI &form, QPoint boardPixel) {
+  const QPoint pointer = form.mapFromGlobal(form.ImageBoard->mapToGlobal(boardPixel));
+  return pointer - QPoint(form.ImageTarget->width() / 2, form.ImageTarget->height() / 2) -
+         QPoint(10, 10);
+}
+
+TEST_F(TPointerTest, ARestingPointerCostsNoTicks) {
+  Click(Form->ButtonStart);
+  ClickItem(2);
+  PointAtCell(8, 8);
+  WaitForFloatingPicture();
+  // A tick already asked for may still come.
+  QTest::qWait(50);
+  int ticks = 0;
+  QObject::connect(Form->Timer, &TTimer::timeout, [&ticks] { ++ticks; });
+  QTest::qWait(300);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_TRUE(Form->Timer->isActive()) << "the picture may still follow";
+
+  // The next movement is followed at once again.
+  PointAtCell(9, 12);
+  WaitForFloatingPicture();
+  EXPECT_GE(ticks, 1);
+}
+
+TEST_F(TPointerTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen) {
+  Click(Form->ButtonStart);
+  ClickItem(2);
+  PointAtCell(2, 2);
+  WaitForFloatingPicture();
+  bool followed = false;
+  const QPoint target(12 * CellPixels + 12, 6 * CellPixels + 12);
+  const auto answering = WhenModal([this, &followed, target](QWidget *box) {
+    // The main window receives no input while the question is open.
+    PointAtBoardPixel(target.x(), target.y());
+    followed = QTest::qWaitFor(
+        [this, target] { return Form->ImageTarget->pos() == PictureAt(*Form, target); }, 2000);
+    qobject_cast<QMessageBox *>(box)->button(QMessageBox::No)->click();
+  });
+  Click(Form->ButtonGiveUp);
+  EXPECT_TRUE(followed);
+  EXPECT_TRUE(Form->ImageTarget->isVisible()) << "No leaves the picture as it was";
+
+  // With the question gone, the picture is back to following movements only.
+  int ticks = 0;
+  QObject::connect(Form->Timer, &TTimer::timeout, [&ticks] { ++ticks; });
+  QTest::qWait(200);
+  EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(TPointerTest, ADropLandsWhereTheButtonWasReleasedWhereverThePointerIsNow) {
+  const struct {
+    const char *Name;
+    TImage *TfrmMainUI::*Receiver;
+  } receivers[] = {{"floating picture", &TfrmMainUI::ImageTarget},
+                   {"board", &TfrmMainUI::ImageBoard}};
+  for (const auto &receiver : receivers) {
+    SCOPED_TRACE(receiver.Name);
+    Click(Form->ButtonStart);
+    ClickItem(0);
+    PointAtCell(10, 10);
+    WaitForFloatingPicture();
+    // The button came up over Red's corner; the pointer has moved on since.
+    TImage *control = Form.get()->*receiver.Receiver;
+    const QPoint corner = Form->ImageBoard->mapToGlobal(QPoint(12, 12));
+    const qsizetype mark = LogLines().size();
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, control->mapFromGlobal(corner));
+    EXPECT_EQ(LogSince(mark).mid(0, 2),
+              QStringList({"Piece Drop X:0  Y:0", "Piece Drop Result : True"}));
+    EXPECT_EQ(CellOf(Form->ImageBoard->Bitmap().Image(), 0, 0), TileImage(tiRedBlock));
+    Click(Form->ButtonEnd);
+  }
+}
+
+TEST_F(TPointerTest, ClosingEveryWindowFromTheWinnersMessageIsSafe) {
+  // A session logout closes every window, the winner's message among them, while the give-up
+  // that raised the message is still on the stack.
+  QApplication::setQuitOnLastWindowClosed(false);
+  Click(Form->RadioButtonTwo);
+  Click(Form->ButtonStart);
+  ClickItem(3);
+  bool closedFromTheMessage = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box)
+      return;
+    if (box->icon() == QMessageBox::NoIcon) {
+      box->button(QMessageBox::Yes)->click();
+      return;
+    }
+    poll.stop();
+    QApplication::closeAllWindows();
+    closedFromTheMessage = true;
+  });
+  poll.start(5);
+  Click(Form->ButtonGiveUp);
+  QApplication::setQuitOnLastWindowClosed(true);
+  ASSERT_TRUE(closedFromTheMessage);
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_FALSE(Form->FGame) << "released once the give-up returned";
+  EXPECT_FALSE(Form->FPieceBitmap);
+
+  // Every handler is safe with the controller gone.
+  const std::function<void()> handlers[] = {
+      [this] { Form->ButtonStartClick(nullptr); },
+      [this] { Form->ButtonEndClick(nullptr); },
+      [this] { Form->ButtonGiveUpClick(nullptr); },
+      [this] { Form->ButtonClockwiseClick(nullptr); },
+      [this] { Form->ButtonCounterclockwiseClick(nullptr); },
+      [this] { Form->ButtonSymmetricalClick(nullptr); },
+      [this] { Form->ButtonFlipVerticalClick(nullptr); },
+      [this] { Form->ImageBoardMouseUp(Form->ImageBoard, Qt::LeftButton, {}, 10, 10); },
+      [this] {
+        Form->ListViewPieceListSelectItem(nullptr, Form->ListViewPieceList->item(0), true);
+      },
+      [this] { Form->TimerTimer(nullptr); },
+      [this] {
+        int key = Qt::Key_Return;
+        Form->PanelBoardKeyDown(nullptr, key, {});
+      },
+      [this] { Form->PanelBoardMouseWheel(nullptr, 1); },
+      [this] { Form->PanelBoardEnter(nullptr); },
+      [this] { Form->EnableGameControls(true); },
+      [this] { Form->FormClose(nullptr); },
+  };
+  for (const auto &handler : handlers)
+    handler();
+  EXPECT_FALSE(Form->FGame);
+}
+
+} // namespace
