@@ -1,10 +1,13 @@
-// The main window's handlers on the offscreen platform: choosing a piece, turning it, and a drop
-// that passes the turn, each against a frame of 60 Hz; and the processor time the window uses
-// while the floating picture hangs over the board with the cursor still.
+// The main window's handlers: choosing a piece, turning it, a drop that passes the turn, and the
+// same from the keyboard, each against a frame of 60 Hz; how soon the floating picture follows a
+// pointer movement; and the processor time and wake-ups of the window while the floating picture
+// hangs over the board with the pointer still, beside a bare timer and beside a program that only
+// waits. On the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
 #include <QCursor>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -13,9 +16,11 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "uapplication.h"
@@ -23,6 +28,7 @@
 #include "ufrmmainui.h"
 #include "uimage.h"
 #include "ulistview.h"
+#include "upanel.h"
 #include "uplaymorvane.h"
 #include "utimer.h"
 
@@ -30,9 +36,17 @@ namespace {
 
 constexpr double FrameSeconds = 1.0 / 60;
 constexpr double HandlerBudgetFrames = 0.25;
-constexpr double IdleSeconds = 2;
-constexpr double IdleBudgetPercent = 1;
-constexpr const char *IdleFigure = "idle, cursor still";
+constexpr double IdleSeconds = 3;
+// A still pointer costs no measurable processor time and wakes the program a few times a second
+// at most.
+constexpr double IdleBudgetPercent = 0.1;
+constexpr double IdleBudgetWakeUps = 5;
+constexpr const char *IdleFigure = "idle, pointer still";
+constexpr const char *BareTimerFigure = "bare 10 ms timer";
+constexpr const char *WaitingFigure = "only waiting";
+constexpr const char *FollowFigure = "pointer to picture";
+// A movement is followed within one tick of the timer.
+constexpr double FollowBudgetMilliseconds = 10;
 // Time for the window to paint and for the first ticks to bring the floating picture to the
 // cursor.
 constexpr int SettleMilliseconds = 100;
@@ -49,17 +63,44 @@ template <typename TAction> double SecondsOf(TAction action) {
   return std::chrono::duration<double>(TClock::now() - start).count();
 }
 
-double ProcessorSeconds() {
+// The processor time of all the process's threads, and the times they went to sleep and were
+// woken again.
+struct TUsage {
+  double ProcessorSeconds;
+  long WakeUps;
+};
+
+TUsage Usage() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw};
 }
 
-// The average of each handler in frames, and the idle load, for the summary.
+// The average of each handler in frames, for the summary.
 std::map<std::string, double> &Figures() {
   static std::map<std::string, double> figures;
   return figures;
+}
+
+// An idle case: its share of a core and its wake-ups per second.
+struct TIdleFigure {
+  double CorePercent;
+  double WakeUpsPerSecond;
+};
+std::map<std::string, TIdleFigure> &IdleFigures() {
+  static std::map<std::string, TIdleFigure> figures;
+  return figures;
+}
+
+// The delay from a pointer movement to the move of the floating picture, in milliseconds.
+struct TFollowFigure {
+  double Mean;
+  double Worst;
+};
+std::optional<TFollowFigure> &FollowFigures() {
+  static std::optional<TFollowFigure> figure;
+  return figure;
 }
 
 TfrmMainUI &Window() {
@@ -167,6 +208,56 @@ void BM_DropPassesTurn(benchmark::State &state) {
 }
 BENCHMARK(BM_DropPassesTurn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Sends a key press to the board as the keyboard would.
+void PressOnBoard(TfrmMainUI &form, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(form.PanelBoard, &press);
+}
+
+// An arrow key moves the chosen piece one cell over the board: alternately right and left.
+void BM_KeyMovesPiece(benchmark::State &state) {
+  TfrmMainUI &form = Window();
+  StartGame(form);
+  form.ListViewPieceList->setCurrentRow(PieceCount - 1);
+  form.PanelBoard->setFocus();
+  QCoreApplication::sendPostedEvents();
+  int step = 0;
+  double handler = 0, repaint = 0;
+  for (auto _ : state) {
+    const int key = (step++ % 2) ? Qt::Key_Left : Qt::Key_Right;
+    const double seconds = SecondsOf([&] { PressOnBoard(form, key); });
+    state.SetIterationTime(seconds);
+    handler += seconds;
+    repaint += RepaintSeconds();
+  }
+  ReportFrames(state, "key moves the piece", handler, repaint);
+}
+BENCHMARK(BM_KeyMovesPiece)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Return drops the first player's one-square piece on his start cell, where the keyboard's cell
+// starts: the turn passes as with the mouse. Every iteration starts a new game.
+void BM_KeyDropPassesTurn(benchmark::State &state) {
+  TfrmMainUI &form = Window();
+  double handler = 0, repaint = 0;
+  for (auto _ : state) {
+    StartGame(form);
+    form.ListViewPieceList->setCurrentRow(OneSquarePiece);
+    form.PanelBoard->setFocus();
+    QCoreApplication::sendPostedEvents();
+    const TPlayUser *mover = form.FGame->FCurrentPlayer;
+    const double seconds = SecondsOf([&] { PressOnBoard(form, Qt::Key_Return); });
+    state.SetIterationTime(seconds);
+    handler += seconds;
+    repaint += RepaintSeconds();
+    if (form.FGame->FCurrentPlayer == mover) {
+      state.SkipWithError("the drop was refused");
+      break;
+    }
+  }
+  ReportFrames(state, "key drop, turn passes", handler, repaint);
+}
+BENCHMARK(BM_KeyDropPassesTurn)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Lets the window finish what it was doing: painting, the first ticks of its timer.
 void Settle() {
   QEventLoop loop;
@@ -174,30 +265,39 @@ void Settle() {
   loop.exec();
 }
 
-// Runs the event loop on its own for a while; the process's processor time against the wall time.
+// Runs the event loop on its own for a while: the process's processor time against the wall
+// time, and how often it woke.
 void RunIdle(benchmark::State &state, const char *what) {
   TPaintCount paints;
   for (auto _ : state) {
     QEventLoop loop;
     QTimer::singleShot(std::chrono::milliseconds(int(IdleSeconds * 1000)), &loop,
                        &QEventLoop::quit);
-    const double processor = ProcessorSeconds();
+    const TUsage before = Usage();
     const double wall = SecondsOf([&] { loop.exec(); });
-    const double percent = 100 * (ProcessorSeconds() - processor) / wall;
+    const TUsage after = Usage();
+    const TIdleFigure figure{100 * (after.ProcessorSeconds - before.ProcessorSeconds) / wall,
+                             double(after.WakeUps - before.WakeUps) / wall};
     state.SetIterationTime(wall);
-    state.counters["core_percent"] = percent;
-    Figures()[what] = percent;
+    state.counters["core_percent"] = figure.CorePercent;
+    state.counters["wakeups_per_s"] = figure.WakeUpsPerSecond;
+    IdleFigures()[what] = figure;
   }
   state.counters["paints"] = paints.Count;
 }
 
-// The floating picture over the board, its timer running, the cursor not moving.
-void BM_IdleFloatingPicture(benchmark::State &state) {
-  TfrmMainUI &form = Window();
+// A game with the last piece of the hand chosen and its picture over the board under the pointer.
+void FloatPiece(TfrmMainUI &form) {
   StartGame(form);
   form.ListViewPieceList->setCurrentRow(PieceCount - 1);
   QCursor::setPos(form.ImageBoard->mapToGlobal(form.ImageBoard->rect().center()));
   Settle();
+}
+
+// The floating picture over the board, free to follow the pointer, which does not move.
+void BM_IdleFloatingPicture(benchmark::State &state) {
+  TfrmMainUI &form = Window();
+  FloatPiece(form);
   if (!form.Timer->isActive() || !form.ImageTarget->isVisible())
     state.SkipWithError("no floating picture");
   RunIdle(state, IdleFigure);
@@ -215,22 +315,86 @@ void BM_IdleBareTimer(benchmark::State &state) {
   bare.setInterval(form.Timer->interval());
   QObject::connect(&bare, &QTimer::timeout, [] {});
   bare.start();
-  RunIdle(state, "bare timer, same rate");
+  RunIdle(state, BareTimerFigure);
 }
 BENCHMARK(BM_IdleBareTimer)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-void PrintTargets() {
-  std::printf("\nTargets\n");
-  for (const auto &[what, figure] : Figures()) {
-    if (what.rfind("idle", 0) == 0 || what.rfind("bare", 0) == 0) {
-      std::printf("  %-24s %8.3f %% of a core   (target < %.2f)  %s\n", what.c_str(), figure,
-                  IdleBudgetPercent,
-                  what == IdleFigure ? (figure < IdleBudgetPercent ? "met" : "MISSED")
-                                     : "(for comparison)");
-    } else {
-      std::printf("  %-24s %8.3f frames        (target < %.2f)  %s\n", what.c_str(), figure,
-                  HandlerBudgetFrames, figure < HandlerBudgetFrames ? "met" : "MISSED");
+// For comparison: the window idle with no game and no timer, only waiting for events.
+void BM_IdleWaiting(benchmark::State &state) {
+  TfrmMainUI &form = Window();
+  if (form.ButtonEnd->isEnabled())
+    form.ButtonEnd->click();
+  Settle();
+  RunIdle(state, WaitingFigure);
+}
+BENCHMARK(BM_IdleWaiting)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// Notes when a widget moves.
+class TMoveWatch : public QObject {
+public:
+  explicit TMoveWatch(QWidget *watched) { watched->installEventFilter(this); }
+  std::optional<TClock::time_point> Moved;
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Move)
+      Moved = TClock::now();
+    return false;
+  }
+};
+
+// The pointer jumps between two cells of the board; each iteration is the time from the jump to
+// the move of the floating picture, through the platform's own pointer events.
+void BM_PointerToPicture(benchmark::State &state) {
+  TfrmMainUI &form = Window();
+  FloatPiece(form);
+  TMoveWatch watch(form.ImageTarget);
+  const QPoint cells[] = {QPoint(112, 112), QPoint(287, 337)};
+  double total = 0, worst = 0;
+  int jump = 0;
+  for (auto _ : state) {
+    // A pause first, so that each movement comes to a resting pointer as a player's does.
+    Settle();
+    watch.Moved.reset();
+    const TClock::time_point start = TClock::now();
+    QCursor::setPos(form.ImageBoard->mapToGlobal(cells[jump++ % 2]));
+    while (!watch.Moved && TClock::now() - start < std::chrono::seconds(1))
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!watch.Moved) {
+      state.SkipWithError("the picture did not follow");
+      break;
     }
+    const double seconds = std::chrono::duration<double>(*watch.Moved - start).count();
+    state.SetIterationTime(seconds);
+    total += seconds;
+    worst = std::max(worst, seconds);
+  }
+  if (state.iterations() > 0)
+    FollowFigures() = TFollowFigure{1000 * total / double(state.iterations()), 1000 * worst};
+}
+BENCHMARK(BM_PointerToPicture)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void PrintTargets() {
+  std::printf("\nTargets (%s)\n", qPrintable(QGuiApplication::platformName()));
+  for (const auto &[what, frames] : Figures())
+    std::printf("  %-24s %8.3f frames                (target < %.2f)  %s\n", what.c_str(), frames,
+                HandlerBudgetFrames, frames < HandlerBudgetFrames ? "met" : "MISSED");
+  if (const std::optional<TFollowFigure> &follow = FollowFigures())
+    std::printf("  %-24s %8.2f ms, worst %.2f ms  (target < %.0f)  %s\n", FollowFigure,
+                follow->Mean, follow->Worst, FollowBudgetMilliseconds,
+                follow->Worst < FollowBudgetMilliseconds ? "met" : "MISSED");
+  for (const char *what : {IdleFigure, BareTimerFigure, WaitingFigure}) {
+    const auto found = IdleFigures().find(what);
+    if (found == IdleFigures().end())
+      continue;
+    const TIdleFigure &figure = found->second;
+    const bool met =
+        figure.CorePercent < IdleBudgetPercent && figure.WakeUpsPerSecond <= IdleBudgetWakeUps;
+    std::printf("  %-24s %8.3f %% of a core, %6.1f wake-ups/s  %s\n", what, figure.CorePercent,
+                figure.WakeUpsPerSecond,
+                what == std::string(IdleFigure)
+                    ? (met ? "(target ~0 %, <= 5/s) met" : "(target ~0 %, <= 5/s) MISSED")
+                    : "(for comparison)");
   }
 }
 
