@@ -26,8 +26,10 @@ const QColor VisitedLinkColor(85, 26, 139);
 QMargins FrameMargins(const QWidget *window) {
   const QRect frame = window->frameGeometry();
   const QRect client = window->geometry();
-  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-          frame.bottom() - client.bottom()};
+  // Until the frame is known Qt may report one a pixel smaller than the client area.
+  const auto margin = [](int difference) { return std::max(0, difference); };
+  return {margin(client.left() - frame.left()), margin(client.top() - frame.top()),
+          margin(frame.right() - client.right()), margin(frame.bottom() - client.bottom())};
 }
 
 // Moves the window so that its frame, of the margins given, lies at FramePlace on the screen.
@@ -57,16 +59,16 @@ QPoint FramePlace(const QRect &area, const QSize &frame, const QRect &around) {
 }
 
 void PlaceOnScreen(QWidget *window, const QWidget *over) {
-  const QScreen *screen = over ? over->screen() : window->screen();
+  // A window not shown yet appears on its owner's screen, which Qt does not tell it beforehand.
+  const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  const QWidget *anchor = over ? over : (owner && !window->isVisible() ? owner : window);
+  const QScreen *screen = anchor->screen();
   if (!screen)
     return;
   QMargins margins = FrameMargins(window);
-  if (margins.isNull()) {
-    // Not framed yet: the window manager will most likely give it the frame it gave the others.
-    const QWidget *model = over ? over : window->parentWidget();
-    if (model)
-      margins = FrameMargins(model->window());
-  }
+  // Not framed yet: the window manager will most likely give it the frame it gave the others.
+  if (margins.isNull() && anchor != window)
+    margins = FrameMargins(anchor);
   const QRect around = over ? over->frameGeometry() : screen->availableGeometry();
   PlaceFrame(window, screen, margins, around);
 

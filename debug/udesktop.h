@@ -17,11 +17,12 @@ QColor ButtonFaceColor();
 // on the area, so the title bar and the top-left part of the window show.
 QPoint FramePlace(const QRect &area, const QSize &frame, const QRect &around);
 
-// Centres the window, title bar included, on the free area of its screen, or over the window
-// `over` on that one's screen, and keeps it on that screen (see FramePlace). Call it before the
-// window is first shown: until a window manager has framed the window its frame is taken to be as
-// large as that of `over` or of its owner's window, and once the frame is known the window is
-// kept on the screen once more. Without a screen the window stays where it is.
+// Centres the window, title bar included, on the free area of its screen (its owner's before it
+// first shows), or over the window `over` on that one's screen, and keeps it on that screen (see
+// FramePlace). Call it before the window is first shown: until a window manager has framed the
+// window its frame is taken to be as large as that of `over` or of its owner, and once the frame
+// is known the window is kept on the screen once more. Without a screen the window stays where
+// it is.
 void PlaceOnScreen(QWidget *window, const QWidget *over = nullptr);
 
 // Gives the window and its controls the colours of their light look in every state (active,

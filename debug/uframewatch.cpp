@@ -13,9 +13,13 @@ bool TFrameWatch::eventFilter(QObject *watched, QEvent *event) {
   // The frame arrives with the move or resize that the window manager makes when it frames the
   // window, which may come after the window is shown.
   const QEvent::Type type = event->type();
-  if (watched == FWindow &&
-      (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-      FWindow->isVisible() && FWindow->frameGeometry() != FWindow->geometry()) {
+  if (watched != FWindow ||
+      (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) ||
+      !FWindow->isVisible())
+    return false;
+  // Until the frame is known Qt may report one a pixel smaller than the client area.
+  const QRect frame = FWindow->frameGeometry();
+  if (frame != FWindow->geometry() && frame.contains(FWindow->geometry())) {
     FWindow->removeEventFilter(this);
     deleteLater();
     FFramed(FWindow);
