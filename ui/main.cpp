@@ -1,7 +1,6 @@
-// The program entry: the application, its title, icon and fonts, the main window and the message
-// loop.
+// The program entry: the check for a display, the application, its title, icon and fonts, the
+// main window and the message loop.
 #include <QString>
-#include <exception>
 #include <iostream>
 #include <memory>
 
@@ -10,21 +9,20 @@
 #include "ufrmmainui.h"
 
 int main(int argc, char **argv) {
+  // Without a display Qt's set-up aborts the program with a core dump and advice to reinstall
+  // it; the player rather needs to know what is missing.
+  if (!DisplayNamed(argc, argv)) {
+    std::cerr << NoDisplayMessage << '\n';
+    return 1;
+  }
   // Qt reads its own options (the platform, for one); the game takes none.
   TApplication application(argc, argv);
-  try {
-    application.SetTitle(QStringLiteral("Morvane"));
+  application.SetTitle(QStringLiteral("Morvane"));
+  return application.Run([] {
     InstallApplicationIcon();
     InstallFontSubstitutions();
     if (!HangulFontAvailable())
       std::cerr << NoHangulFontMessage << '\n';
-    const auto form = std::make_unique<TfrmMainUI>();
-    form->show();
-    application.exec();
-  } catch (const std::exception &error) {
-    application.ShowException(QString::fromUtf8(error.what()));
-  } catch (...) {
-    application.ShowException(QString());
-  }
-  return 0;
+    return std::make_unique<TfrmMainUI>();
+  });
 }

@@ -1,10 +1,12 @@
-// The application object: its title and the standard display of an exception that a handler
-// let escape.
+// The application object: its title, the run of the main window and the standard display of an
+// exception that a handler let escape; and whether the program has a display to show it on.
 #include "uapplication.h"
 
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QWidget>
+#include <cstring>
 #include <exception>
 
 #include "umessagedlg.h"
@@ -37,6 +39,17 @@ void InstallApplicationIcon() {
   QGuiApplication::setDesktopFileName(appId);
 }
 
+bool DisplayNamed(int argc, const char *const *argv) {
+  for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (!qEnvironmentVariableIsEmpty(variable))
+      return true;
+  // Qt takes its options with one dash or two.
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+      return true;
+  return false;
+}
+
 QFont FormFont() {
   return QFont(QString::fromUtf8(FormFontFace), FormFontPoints);
 }
@@ -55,6 +68,20 @@ void TApplication::SetTitle(const QString &title) {
 
 void TApplication::ShowException(const QString &message) {
   ShowMessage(activeWindow(), QMessageBox::Critical, FTitle, message);
+}
+
+int TApplication::Run(const std::function<std::unique_ptr<QWidget>()> &create) {
+  try {
+    const std::unique_ptr<QWidget> window = create();
+    window->show();
+    return exec();
+  } catch (const std::exception &error) {
+    ShowException(QString::fromUtf8(error.what()));
+  } catch (...) {
+    ShowException(QString());
+  }
+  // The program could not start or went down: that is no success.
+  return 1;
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event) {
