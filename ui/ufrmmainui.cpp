@@ -88,6 +88,7 @@ TfrmMainUI::TfrmMainUI()
 }
 
 TfrmMainUI::~TfrmMainUI() {
+  qApp->removeEventFilter(this);
   // The debug window goes with this window's children; nothing may report to it after that.
   if (frmDebug && &Diagnostics() == static_cast<TDiagnosticsSink *>(frmDebug))
     SetDiagnosticsSink(nullptr);
