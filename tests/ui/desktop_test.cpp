@@ -170,10 +170,12 @@ TEST(TLightPaletteTest, EveryTextReadsOnItsBackgroundInEveryStateUnderADarkTheme
       {"placeholder", QPalette::PlaceholderText, QPalette::Base},
       {"link", QPalette::Link, QPalette::Base},
   };
-  for (const QPalette::ColorGroup group :
-       {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+  const std::pair<QPalette::ColorGroup, const char *> groups[] = {{QPalette::Active, "active"},
+                                                                  {QPalette::Inactive, "inactive"},
+                                                                  {QPalette::Disabled, "disabled"}};
+  for (const auto &[group, groupName] : groups)
     for (const TColourPair &pair : pairs) {
-      SCOPED_TRACE(std::string(pair.Name) + " in group " + std::to_string(group));
+      SCOPED_TRACE(std::string(pair.Name) + ", " + groupName);
       EXPECT_GE(
           ContrastRatio(colours.color(group, pair.Text), colours.color(group, pair.Background)),
           4.5);
