@@ -125,7 +125,10 @@ protected:
           EXPECT_EQ(Focus(), Form->PanelBoard);
           WalkTo(legal.front());
           EXPECT_EQ(Form->ImageTarget->pos(), PictureOverCell(legal.front()));
-          Press(Qt::Key_Return);
+          // A player who drops his last piece may end the game.
+          const bool ends = player->FPieces->Count() == 1 && EndsWhenThePlayerToMoveLeaves();
+          PressAndAnswer(Qt::Key_Return,
+                         ends ? std::vector<int>{Qt::Key_Return} : std::vector<int>{});
           EXPECT_LT(player->RemainingSquares(), squares) << "the drop was refused";
           return true;
         }
@@ -144,13 +147,18 @@ protected:
     Press(Qt::Key_Tab);
     Press(Qt::Key_Tab);
     ASSERT_EQ(Focus(), Form->ButtonGiveUp);
+    const bool ends = answer == Qt::Key_Return && EndsWhenThePlayerToMoveLeaves();
+    PressAndAnswer(Qt::Key_Space,
+                   ends ? std::vector<int>{answer, Qt::Key_Return} : std::vector<int>{answer});
+  }
+
+  // Whether fewer than two players can still move once the player to move can no longer: the
+  // game then ends with the winner's message.
+  bool EndsWhenThePlayerToMoveLeaves() const {
     std::size_t playing = 0;
     for (const auto &player : Game().FPlayers->FItems)
       playing += player->AbleToMove();
-    // The game ends when fewer than two players can still move.
-    const bool ends = answer == Qt::Key_Return && playing <= 2;
-    PressAndAnswer(Qt::Key_Space,
-                   ends ? std::vector<int>{answer, Qt::Key_Return} : std::vector<int>{answer});
+    return playing <= 2;
   }
 
   // Plays a whole game from the window as it opens with key events only: the mode, "시작",
