@@ -24,6 +24,7 @@
 
 #include "debug_test_support.h"
 #include "udesktop.h"
+#include "udesktoptestsupport.h"
 #include "udiagnostics.h"
 #include "ufrmdebug.h"
 #include "ugameboard.h"
@@ -455,10 +456,7 @@ TEST(DebugWindowOnADarkDesktop, EveryTextKeepsItsContrast) {
     QPalette Saved = QApplication::palette();
     ~TDesktopPalette() { QApplication::setPalette(Saved); }
   } desktop;
-  QPalette dark(QColor(53, 53, 53), QColor(35, 35, 35));
-  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    dark.setColor(role, QColor(230, 230, 230));
-  QApplication::setPalette(dark);
+  QApplication::setPalette(DarkDesktopPalette());
   QWidget owner;
   auto *form = new TfrmDebug(&owner);
   TMorvaneBoard board;

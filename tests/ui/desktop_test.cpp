@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "udesktop.h"
+#include "udesktoptestsupport.h"
 #include "ufrmabout.h"
 #include "ui_test_support.h"
 
@@ -130,18 +131,6 @@ TEST_F(TPlaceOnScreenTest, TheAboutBoxComesCentredOnItsOwnersScreen) {
   ShowAt(&about, area.topLeft() + QPoint((area.width() - 298) / 2, (area.height() - 213) / 2));
 }
 
-// The colours of a dark desktop theme.
-QPalette DarkPalette() {
-  QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
-  for (const QPalette::ColorRole role :
-       {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText})
-    dark.setColor(role, QColor(235, 235, 235));
-  dark.setColor(QPalette::Base, QColor(30, 30, 30));
-  dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 60));
-  dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 110, 110));
-  return dark;
-}
-
 struct TColourPair {
   const char *Name;
   QPalette::ColorRole Text;
@@ -150,7 +139,7 @@ struct TColourPair {
 
 TEST(TLightPaletteTest, EveryTextReadsOnItsBackgroundInEveryStateUnderADarkTheme) {
   const QPalette desktop = QApplication::palette();
-  QApplication::setPalette(DarkPalette());
+  QApplication::setPalette(DarkDesktopPalette());
   const QColor background(221, 221, 221);
   QWidget window;
   SetLightPalette(&window, background);

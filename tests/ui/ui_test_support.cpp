@@ -10,8 +10,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
 
 #include "ubitmap.h"
 #include "ublockimage.h"
@@ -64,19 +62,6 @@ std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers) {
   });
   timer->start(ModalPollMilliseconds);
   return poll;
-}
-
-double ContrastRatio(const QColor &first, const QColor &second) {
-  const auto luminance = [](const QColor &colour) {
-    const auto linear = [](double channel) {
-      return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-  };
-  const double lighter = std::max(luminance(first), luminance(second));
-  const double darker = std::min(luminance(first), luminance(second));
-  return (lighter + 0.05) / (darker + 0.05);
 }
 
 QImage CellOf(const QImage &picture, int row, int column) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <QImage>
 #include <QMessageBox>
 #include <QString>
@@ -43,10 +42,6 @@ struct TAnswer {
 [[nodiscard]] std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget *)> action);
 // Answers the next modal message boxes in turn, recording each one.
 [[nodiscard]] std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers);
-
-// The contrast ratio of two colours by their relative luminance (WCAG 2): 1 for equal colours,
-// 21 for black on white.
-double ContrastRatio(const QColor &first, const QColor &second);
 
 // The pixels of a cell of 25 x 25 in a picture, at (row, column) counted from 0.
 QImage CellOf(const QImage &picture, int row, int column);

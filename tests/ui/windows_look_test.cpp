@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "udesktoptestsupport.h"
 #include "ufrmabout.h"
 #include "ufrmdebug.h"
 #include "ui_test_support.h"
@@ -198,22 +199,6 @@ double TextContrast(const QImage &picture, const QRect &area) {
   for (const auto &[colour, count] : counts)
     contrast = std::max(contrast, ContrastRatio(QColor(colour), QColor(background->first)));
   return contrast;
-}
-
-// The colours of a dark desktop theme, as a dark Qt style or platform theme gives them.
-QPalette DarkDesktopPalette() {
-  QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
-  for (const QPalette::ColorRole role :
-       {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::ToolTipText})
-    dark.setColor(role, QColor(235, 235, 235));
-  dark.setColor(QPalette::Base, QColor(30, 30, 30));
-  dark.setColor(QPalette::AlternateBase, QColor(40, 40, 40));
-  dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
-  dark.setColor(QPalette::HighlightedText, QColor(20, 20, 20));
-  for (const QPalette::ColorRole role :
-       {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-    dark.setColor(QPalette::Disabled, role, QColor(110, 110, 110));
-  return dark;
 }
 
 // The windows built while the desktop's theme is dark.
