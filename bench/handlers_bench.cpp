@@ -48,8 +48,10 @@ constexpr const char *FollowFigure = "pointer to picture";
 // A movement is followed within one tick of the timer.
 constexpr double FollowBudgetMilliseconds = 10;
 // Time for the window to paint and for the first ticks to bring the floating picture to the
-// cursor.
+// cursor; before an idle measurement, also for the list's delayed layout and whatever the
+// benchmarks before it left pending.
 constexpr int SettleMilliseconds = 100;
+constexpr int IdleSettleMilliseconds = 500;
 // The centre of the top-left cell of the board picture: the start cell of the first player, where
 // his one-square piece (the first of his hand) may lie.
 constexpr int StartCellPixel = 12;
@@ -144,21 +146,39 @@ protected:
   }
 };
 
+// Times `act` once an iteration, after the untimed `prepare`, and reports it in frames with the
+// repaint that follows. `act` tells whether it did its work; the run stops when it did not.
+template <typename TPrepare, typename TAct>
+void TimeFrames(benchmark::State &state, const char *what, TPrepare prepare, TAct act,
+                const char *failure = "") {
+  double handler = 0, repaint = 0;
+  for (auto _ : state) {
+    prepare();
+    bool done = false;
+    const double seconds = SecondsOf([&] { done = act(); });
+    state.SetIterationTime(seconds);
+    handler += seconds;
+    repaint += RepaintSeconds();
+    if (!done) {
+      state.SkipWithError(failure);
+      break;
+    }
+  }
+  ReportFrames(state, what, handler, repaint);
+}
+
 // Choosing a piece in the list: alternately the first and the second item, so each selection
 // chooses a new piece.
 void BM_SelectPiece(benchmark::State &state) {
   TfrmMainUI &form = Window();
   StartGame(form);
   int row = 0;
-  double handler = 0, repaint = 0;
-  for (auto _ : state) {
-    row = 1 - row;
-    const double seconds = SecondsOf([&] { form.ListViewPieceList->setCurrentRow(row); });
-    state.SetIterationTime(seconds);
-    handler += seconds;
-    repaint += RepaintSeconds();
-  }
-  ReportFrames(state, "select a piece", handler, repaint);
+  TimeFrames(
+      state, "select a piece", [&] { row = 1 - row; },
+      [&] {
+        form.ListViewPieceList->setCurrentRow(row);
+        return true;
+      });
 }
 BENCHMARK(BM_SelectPiece)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -169,42 +189,43 @@ void BM_Clockwise(benchmark::State &state) {
   StartGame(form);
   form.ListViewPieceList->setCurrentRow(PieceCount - 1);
   QCoreApplication::sendPostedEvents();
-  double handler = 0, repaint = 0;
-  for (auto _ : state) {
-    const double seconds = SecondsOf([&] { form.ButtonClockwise->click(); });
-    state.SetIterationTime(seconds);
-    handler += seconds;
-    repaint += RepaintSeconds();
-  }
-  ReportFrames(state, "turn the piece", handler, repaint);
+  TimeFrames(
+      state, "turn the piece", [] {},
+      [&] {
+        form.ButtonClockwise->click();
+        return true;
+      });
 }
 BENCHMARK(BM_Clockwise)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A new game with the first player's one-square piece chosen; gives the player to move.
+const TPlayUser *ChooseTheSquare(TfrmMainUI &form) {
+  StartGame(form);
+  form.ListViewPieceList->setCurrentRow(OneSquarePiece);
+  QCoreApplication::sendPostedEvents();
+  return form.FGame->FCurrentPlayer;
+}
 
 // The first player's one-square piece released over his start cell: the board is updated, the
 // turn passes and the next player's 21 icons are drawn. Every iteration starts a new game.
 void BM_DropPassesTurn(benchmark::State &state) {
   TfrmMainUI &form = Window();
   const QPoint local(StartCellPixel, StartCellPixel);
-  double handler = 0, repaint = 0;
-  for (auto _ : state) {
-    StartGame(form);
-    form.ListViewPieceList->setCurrentRow(OneSquarePiece);
-    QCursor::setPos(form.ImageBoard->mapToGlobal(local));
-    QCoreApplication::sendPostedEvents();
-    const TPlayUser *mover = form.FGame->FCurrentPlayer;
-    QMouseEvent release(QEvent::MouseButtonRelease, local, form.ImageBoard->mapToGlobal(local),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    const double seconds =
-        SecondsOf([&] { QCoreApplication::sendEvent(form.ImageBoard, &release); });
-    state.SetIterationTime(seconds);
-    handler += seconds;
-    repaint += RepaintSeconds();
-    if (form.FGame->FCurrentPlayer == mover) {
-      state.SkipWithError("the drop was refused");
-      break;
-    }
-  }
-  ReportFrames(state, "drop, turn passes", handler, repaint);
+  const TPlayUser *mover = nullptr;
+  TimeFrames(
+      state, "drop, turn passes",
+      [&] {
+        mover = ChooseTheSquare(form);
+        QCursor::setPos(form.ImageBoard->mapToGlobal(local));
+        QCoreApplication::sendPostedEvents();
+      },
+      [&] {
+        QMouseEvent release(QEvent::MouseButtonRelease, local, form.ImageBoard->mapToGlobal(local),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.ImageBoard, &release);
+        return form.FGame->FCurrentPlayer != mover;
+      },
+      "the drop was refused");
 }
 BENCHMARK(BM_DropPassesTurn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -221,16 +242,14 @@ void BM_KeyMovesPiece(benchmark::State &state) {
   form.ListViewPieceList->setCurrentRow(PieceCount - 1);
   form.PanelBoard->setFocus();
   QCoreApplication::sendPostedEvents();
-  int step = 0;
-  double handler = 0, repaint = 0;
-  for (auto _ : state) {
-    const int key = (step++ % 2) ? Qt::Key_Left : Qt::Key_Right;
-    const double seconds = SecondsOf([&] { PressOnBoard(form, key); });
-    state.SetIterationTime(seconds);
-    handler += seconds;
-    repaint += RepaintSeconds();
-  }
-  ReportFrames(state, "key moves the piece", handler, repaint);
+  int key = Qt::Key_Left;
+  TimeFrames(
+      state, "key moves the piece",
+      [&] { key = key == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left; },
+      [&] {
+        PressOnBoard(form, key);
+        return true;
+      });
 }
 BENCHMARK(BM_KeyMovesPiece)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -238,36 +257,33 @@ BENCHMARK(BM_KeyMovesPiece)->UseManualTime()->Unit(benchmark::kMillisecond);
 // starts: the turn passes as with the mouse. Every iteration starts a new game.
 void BM_KeyDropPassesTurn(benchmark::State &state) {
   TfrmMainUI &form = Window();
-  double handler = 0, repaint = 0;
-  for (auto _ : state) {
-    StartGame(form);
-    form.ListViewPieceList->setCurrentRow(OneSquarePiece);
-    form.PanelBoard->setFocus();
-    QCoreApplication::sendPostedEvents();
-    const TPlayUser *mover = form.FGame->FCurrentPlayer;
-    const double seconds = SecondsOf([&] { PressOnBoard(form, Qt::Key_Return); });
-    state.SetIterationTime(seconds);
-    handler += seconds;
-    repaint += RepaintSeconds();
-    if (form.FGame->FCurrentPlayer == mover) {
-      state.SkipWithError("the drop was refused");
-      break;
-    }
-  }
-  ReportFrames(state, "key drop, turn passes", handler, repaint);
+  const TPlayUser *mover = nullptr;
+  TimeFrames(
+      state, "key drop, turn passes",
+      [&] {
+        mover = ChooseTheSquare(form);
+        form.PanelBoard->setFocus();
+        QCoreApplication::sendPostedEvents();
+      },
+      [&] {
+        PressOnBoard(form, Qt::Key_Return);
+        return form.FGame->FCurrentPlayer != mover;
+      },
+      "the drop was refused");
 }
 BENCHMARK(BM_KeyDropPassesTurn)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Lets the window finish what it was doing: painting, the first ticks of its timer.
-void Settle() {
+void Settle(int milliseconds = SettleMilliseconds) {
   QEventLoop loop;
-  QTimer::singleShot(SettleMilliseconds, &loop, &QEventLoop::quit);
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
   loop.exec();
 }
 
 // Runs the event loop on its own for a while: the process's processor time against the wall
 // time, and how often it woke.
 void RunIdle(benchmark::State &state, const char *what) {
+  Settle(IdleSettleMilliseconds);
   TPaintCount paints;
   for (auto _ : state) {
     QEventLoop loop;
