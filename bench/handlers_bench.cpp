@@ -48,10 +48,11 @@ constexpr const char *FollowFigure = "pointer to picture";
 // A movement is followed within one tick of the timer.
 constexpr double FollowBudgetMilliseconds = 10;
 // Time for the window to paint and for the first ticks to bring the floating picture to the
-// cursor; before an idle measurement, also for the list's delayed layout and whatever the
-// benchmarks before it left pending.
+// cursor; before an idle measurement, also for the list's delayed layout, Qt's one look for a
+// tooltip 700 ms after the pointer comes to rest, and whatever the benchmarks before it left
+// pending.
 constexpr int SettleMilliseconds = 100;
-constexpr int IdleSettleMilliseconds = 500;
+constexpr int IdleSettleMilliseconds = 1000;
 // The centre of the top-left cell of the board picture: the start cell of the first player, where
 // his one-square piece (the first of his hand) may lie.
 constexpr int StartCellPixel = 12;
