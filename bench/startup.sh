@@ -12,15 +12,7 @@ cmake --build "$build" --target morvane_floor morvane_startup >/dev/null
 floor=$build/bench/morvane_floor
 game=$build/bench/morvane_startup
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=$runtime
+. bench/xserver.sh
 
 # Milliseconds of processor time that this shell's children used, from the output of `times`.
 children_cpu() {
@@ -74,12 +66,5 @@ compare() {
 
 QT_QPA_PLATFORM=offscreen compare offscreen
 
-# Xvfb picks a free display itself and writes its number to the descriptor given.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" 2>/dev/null &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-  [ -s "$runtime/display" ] && break
-  sleep 0.05
-done
-[ -s "$runtime/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(head -n1 "$runtime/display") QT_QPA_PLATFORM=xcb compare Xvfb
+start_xvfb
+DISPLAY=$xvfb_display QT_QPA_PLATFORM=xcb compare Xvfb
