@@ -118,6 +118,15 @@ QColor OrdinaryBrush(const QStyleOptionViewItem &state) {
                                                                     : QPalette::Base);
 }
 
+// A grid cell whose tooltip is its whole text: the longer texts of several colours run past the
+// cell's edge.
+class TGridCell final : public QTableWidgetItem {
+public:
+  QVariant data(int role) const override {
+    return QTableWidgetItem::data(role == Qt::ToolTipRole ? Qt::DisplayRole : role);
+  }
+};
+
 // Draws a cell the ordinary way, then lets the window paint over it.
 class TGridCellDelegate final : public QStyledItemDelegate {
 public:
@@ -159,13 +168,8 @@ QString CellText(int32_t word) {
 void FillGrid(QTableWidget *grid, const int32_t *words) {
   const int size = grid->columnCount();
   for (int row = 0; row < grid->rowCount(); ++row)
-    for (int column = 0; column < size; ++column) {
-      QTableWidgetItem *item = grid->item(row, column);
-      const QString text = CellText(words[row * size + column]);
-      item->setText(text);
-      // The longer texts of several colours run past the cell's edge; the tooltip shows them.
-      item->setToolTip(text);
-    }
+    for (int column = 0; column < size; ++column)
+      grid->item(row, column)->setText(CellText(words[row * size + column]));
 }
 
 TfrmDebug::TfrmDebug(QWidget *owner)
@@ -293,7 +297,7 @@ QTableWidget *TfrmDebug::CreateGrid(QWidget *panel, int size, const QRect &place
   grid->setRowCount(size);
   for (int row = 0; row < size; ++row)
     for (int column = 0; column < size; ++column)
-      grid->setItem(row, column, new QTableWidgetItem);
+      grid->setItem(row, column, new TGridCell);
   // The grid starts on its top-left cell, so that first focus selects nothing of its own.
   grid->setCurrentCell(0, 0);
   connect(grid, &QTableWidget::currentCellChanged, this, [this, grid](int row, int column) {
