@@ -337,7 +337,6 @@ void TfrmMainUI::ButtonStartClick(QObject *) {
   EnableGameControls(true);
   for (QLabel *label : {LabelRed, LabelBlue, LabelGreen, LabelYellow})
     label->setText(QStringLiteral("0"));
-  NameMarkers();
   FocusForNextMove();
 }
 
@@ -402,20 +401,7 @@ void TfrmMainUI::ImageBoardMouseUp(QObject *sender, Qt::MouseButton, Qt::Keyboar
   const auto *receiver = qobject_cast<const QWidget *>(sender);
   const QPoint at =
       receiver ? ImageBoard->mapFromGlobal(receiver->mapToGlobal(QPoint(x, y))) : QPoint(x, y);
-  const std::optional<TTeamControls> team =
-      FGame->FCurrentPlayer ? TeamControls(FGame->FCurrentPlayer->FTeam) : std::nullopt;
-  bool placed = false;
-  {
-    const TGameCall call(*this);
-    placed = FGame->PieceDrop(false, TPoint{at.x(), at.y()});
-  }
-  if (!placed)
-    return;
-  ImageTarget->hide();
-  if (team && FGame) {
-    const TPoint cellSize = FGame->FRenderer->FCellSize;
-    FLastDrops[team->Index] = TPoint{at.y() / cellSize.Y, at.x() / cellSize.X};
-  }
+  DropPiece(false, TPoint{at.x(), at.y()});
 }
 
 void TfrmMainUI::ListViewPieceListSelectItem(QObject *, QListWidgetItem *item, bool selected) {
@@ -463,7 +449,8 @@ void TfrmMainUI::PanelBoardKeyDown(QObject *, int &key, Qt::KeyboardModifiers) {
   case Qt::Key_Enter:
   case Qt::Key_Space:
     key = 0;
-    DropAtBoardCell();
+    if (DropPiece(true, FBoardCell))
+      FocusForNextMove();
     return;
   default:
     return;
@@ -500,20 +487,22 @@ void TfrmMainUI::PlaceTargetAtBoardCell() {
                                   ImageTarget->height() / PieceCellsAcross * centre));
 }
 
-bool TfrmMainUI::DropAtBoardCell() {
-  const std::optional<TTeamControls> team = TeamControls(FGame->FCurrentPlayer->FTeam);
-  const TPoint cell = FBoardCell;
+bool TfrmMainUI::DropPiece(bool inCells, TPoint point) {
+  const TPlayUser *player = FGame->FCurrentPlayer;
+  const std::optional<TTeamControls> team = player ? TeamControls(player->FTeam) : std::nullopt;
+  const TPoint cellSize = FGame->FRenderer->FCellSize;
   bool placed = false;
   {
     const TGameCall call(*this);
-    placed = FGame->PieceDrop(true, cell);
+    placed = FGame->PieceDrop(inCells, point);
   }
   if (!placed)
     return false;
   ImageTarget->hide();
+  // Where the player's keyboard cursor starts at his next turn; a pixel point that placed the
+  // piece had a cell size to divide by.
   if (team)
-    FLastDrops[team->Index] = cell;
-  FocusForNextMove();
+    FLastDrops[team->Index] = inCells ? point : TPoint{point.Y / cellSize.Y, point.X / cellSize.X};
   return true;
 }
 

@@ -141,8 +141,9 @@ private:
   void FocusForNextMove();
   // Puts the floating picture so that the piece's centre cell covers the keyboard's cell.
   void PlaceTargetAtBoardCell();
-  // Drops the chosen piece on the keyboard's cell; returns whether it was placed.
-  bool DropAtBoardCell();
+  // Drops the chosen piece at a point (a cell when inCells, else a board pixel), hides the
+  // floating picture when it was placed and keeps the cell for its player; returns whether it was.
+  bool DropPiece(bool inCells, TPoint point);
   // Names, for a screen reader, the markers with the squares each player has left, the preview
   // with the chosen piece and the board with its cell under the keyboard's cursor.
   void NameMarkers();
