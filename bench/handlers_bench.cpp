@@ -23,14 +23,14 @@
 #include <optional>
 #include <string>
 
-#include "uapplication.h"
-#include "ufonts.h"
-#include "ufrmmainui.h"
-#include "uimage.h"
-#include "ulistview.h"
-#include "upanel.h"
-#include "uplaymorvane.h"
-#include "utimer.h"
+#include "engine/uplaymorvane.h"
+#include "toolkit/uapplication.h"
+#include "toolkit/ufonts.h"
+#include "toolkit/uimage.h"
+#include "toolkit/ulistview.h"
+#include "toolkit/upanel.h"
+#include "toolkit/utimer.h"
+#include "ui/ufrmmainui.h"
 
 namespace {
 

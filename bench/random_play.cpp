@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "upiece.h"
+#include "engine/upiece.h"
 
 namespace {
 // How far a drop point may lie from a corner cell, so that any square of a piece can land there.

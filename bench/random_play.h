@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "ugameboard.h"
-#include "uplayeruser.h"
-#include "upoint.h"
+#include "engine/ugameboard.h"
+#include "engine/uplayeruser.h"
+#include "engine/upoint.h"
 
 // Attempts a player makes before he gives up; each tenth one chooses and turns a piece afresh.
 constexpr int32_t TriesPerTurn = 200;

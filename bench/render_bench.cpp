@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "allocation_counter.h"
+#include "engine/uplaymorvane.h"
 #include "random_play.h"
-#include "ubitmap.h"
-#include "ugraphicprc.h"
-#include "uplaymorvane.h"
+#include "render/ugraphicprc.h"
+#include "toolkit/ubitmap.h"
 
 namespace {
 

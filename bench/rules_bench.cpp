@@ -8,8 +8,8 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "engine/upiece.h"
 #include "random_play.h"
-#include "upiece.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The debug window: cell words as text in three grids, walls and squares tinted, and the log.
-#include "ufrmdebug.h"
+#include "debug/ufrmdebug.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -18,9 +18,10 @@
 #include <optional>
 #include <string>
 
-#include "udesktop.h"
-#include "ugameboard.h"
-#include "upiece.h"
+#include "engine/ugameboard.h"
+#include "engine/upiece.h"
+#include "toolkit/udesktop.h"
+#include "toolkit/ufonts.h"
 
 const QString BlockMarker = QStringLiteral("M");
 TfrmDebug *frmDebug = nullptr;
@@ -41,8 +42,6 @@ constexpr QRect DebugLabelPlace(887, 184, 90, 13);
 constexpr QRect DebugGridPlace(888, 200, 273, 153);
 constexpr QRect BoardInfoPlace(888, 368, 113, 17);
 
-const QString WindowFace = QStringLiteral("MS Sans Serif");
-constexpr int FontPointSize = 8;
 // A fixed-pitch face 4 pixels to a letter at 8 pixels: the longest texts of one colour,
 // "G/GN/GD/" and "R/RN/RD/" with eight letters, fill the 32 pixels between a cell's text
 // margins, at any screen scale. Texts of several colours run longer; their tooltips show them.
@@ -178,7 +177,7 @@ TfrmDebug::TfrmDebug(QWidget *owner)
   setAccessibleName(WindowName);
   // Light on any desktop theme, on the button face's grey; the grids and the log are white.
   SetLightPalette(this, ButtonFaceColor());
-  setFont(QFont(WindowFace, FontPointSize));
+  setFont(FormFont());
   resize(ClientWidth, ClientHeight);
 }
 

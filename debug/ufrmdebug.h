@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "udiagnostics.h"
+#include "engine/udiagnostics.h"
 
 class QCheckBox;
 class QFrame;

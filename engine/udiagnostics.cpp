@@ -1,5 +1,5 @@
 // The process-wide diagnostics sink and the silent sink used while none is attached.
-#include "udiagnostics.h"
+#include "engine/udiagnostics.h"
 
 namespace {
 

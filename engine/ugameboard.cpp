@@ -1,13 +1,13 @@
 // The board's set-up, the random walls, and the placement check and commit on cell words.
-#include "ugameboard.h"
+#include "engine/ugameboard.h"
 
 #include <algorithm>
 #include <ctime>
 #include <random>
 #include <vector>
 
-#include "udiagnostics.h"
-#include "upiece.h"
+#include "engine/udiagnostics.h"
+#include "engine/upiece.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The piece templates, stamping and the four transforms, and the list of pieces in a hand.
-#include "upiece.h"
+#include "engine/upiece.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
 
-#include "ugameboard.h"
+#include "engine/ugameboard.h"
 
 namespace {
 

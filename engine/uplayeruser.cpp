@@ -1,9 +1,9 @@
 // Players and the player list: turn order, giving up, the end of a game and its winner.
-#include "uplayeruser.h"
+#include "engine/uplayeruser.h"
 
 #include <limits>
 
-#include "ugameboard.h"
+#include "engine/ugameboard.h"
 
 TPlayUser::TPlayUser(TPlayerList *owner, int32_t team)
     : FOwner(owner), FTeam(team), FPieces(std::make_unique<TPieceList>(team)) {}

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "upiece.h"
+#include "engine/upiece.h"
 
 class TPlayerList;
 

@@ -1,11 +1,11 @@
 // The game controller: turns the window's requests into calls on the rules and the renderer,
 // and reports back through its five events and the diagnostics log.
-#include "uplaymorvane.h"
+#include "engine/uplaymorvane.h"
 
 #include <string>
 
-#include "udiagnostics.h"
-#include "ugraphicprc.h"
+#include "engine/udiagnostics.h"
+#include "render/ugraphicprc.h"
 
 TPlayMorvane::TPlayMorvane(const void *owner)
     : FOwner(owner), FPlayers(std::make_unique<TPlayerList>()),

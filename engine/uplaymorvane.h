@@ -5,10 +5,10 @@
 #include <memory>
 #include <type_traits>
 
-#include "uevent.h"
-#include "ugameboard.h"
-#include "uplayeruser.h"
-#include "upoint.h"
+#include "engine/uevent.h"
+#include "engine/ugameboard.h"
+#include "engine/uplayeruser.h"
+#include "engine/upoint.h"
 
 class TBitmap;
 class TGrphicPrc;

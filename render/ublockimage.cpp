@@ -1,10 +1,10 @@
 // Loads the built-in tile images from their hexadecimal BMP text.
-#include "ublockimage.h"
+#include "render/ublockimage.h"
 
 #include <exception>
 #include <vector>
 
-#include "ubitmap.h"
+#include "toolkit/ubitmap.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The ten tile images as hexadecimal text of BMP files. Written by tools/tiles/gentiles (target
 // regenerate_tiles); do not edit.
-#include "ublockimage.h"
+#include "render/ublockimage.h"
 
 const std::string_view BlockImageHex[BlockImageCount] = {
     // tiRedBlock

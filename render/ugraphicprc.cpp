@@ -1,5 +1,5 @@
 // The renderer: draws the intro banner, the board picture and piece pictures from the tiles.
-#include "ugraphicprc.h"
+#include "render/ugraphicprc.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "ublockimage.h"
-#include "udiagnostics.h"
-#include "upiece.h"
+#include "engine/udiagnostics.h"
+#include "engine/upiece.h"
+#include "render/ublockimage.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ubitmap.h"
-#include "ugameboard.h"
-#include "upoint.h"
+#include "engine/ugameboard.h"
+#include "engine/upoint.h"
+#include "toolkit/ubitmap.h"
 
 class TPieceItem;
 

@@ -4,9 +4,10 @@
 #include <iostream>
 #include <memory>
 
-#include "uapplication.h"
-#include "ufonts.h"
-#include "ufrmmainui.h"
+#include "toolkit/uapplication.h"
+#include "toolkit/ufonts.h"
+#include "ui/ufrmmainui.h"
+#include "ui/ustartup.h"
 
 int main(int argc, char **argv) {
   // Without a display Qt's set-up aborts the program with a core dump and advice to reinstall

@@ -1,16 +1,16 @@
 // The About dialog: the program's picture, name, version, copyright and a word about it.
-#include "ufrmabout.h"
+#include "ui/ufrmabout.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
-#include "uaboutpicture.h"
-#include "uapplication.h"
-#include "ublockimage.h"
-#include "udesktop.h"
-#include "uimage.h"
+#include "render/ublockimage.h"
+#include "toolkit/udesktop.h"
+#include "toolkit/ufonts.h"
+#include "toolkit/uimage.h"
+#include "ui/uaboutpicture.h"
 
 namespace {
 constexpr int ClientWidth = 298;
@@ -51,8 +51,9 @@ TAboutBox::TAboutBox(QWidget *owner)
   };
   ProductName = makeLabel(QStringLiteral("Product Name : Play Morvane"), {88, 16, 140, 13},
                           QStringLiteral("제품 이름: Play Morvane"));
-  Version = makeLabel(QStringLiteral("Version : 1.0.0.1"), {88, 40, 77, 13},
-                      QStringLiteral("버전: 1.0.0.1"));
+  const QString version = QStringLiteral(MORVANE_VERSION);
+  Version = makeLabel(QStringLiteral("Version : ") + version, {88, 40, 77, 13},
+                      QStringLiteral("버전: ") + version);
   Copyright =
       makeLabel(QStringLiteral("© Morvane"), {88, 80, 78, 13}, QStringLiteral("저작권: © Morvane"));
   Copyright->setAccessibleDescription(

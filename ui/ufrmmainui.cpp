@@ -1,6 +1,6 @@
 // The main window: the board, the game buttons, the players' markers, the piece preview and the
 // list of the pieces in hand, and its answers to the player's commands and the controller's events.
-#include "ufrmmainui.h"
+#include "ui/ufrmmainui.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,20 +14,21 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "uapplication.h"
-#include "udesktop.h"
-#include "udiagnostics.h"
-#include "ufrmabout.h"
-#include "ufrmdebug.h"
-#include "ugraphicprc.h"
-#include "uimage.h"
-#include "uimagelist.h"
-#include "ulistview.h"
-#include "umessagedlg.h"
-#include "upanel.h"
-#include "uplaymorvane.h"
-#include "ushape.h"
-#include "utimer.h"
+#include "debug/ufrmdebug.h"
+#include "engine/udiagnostics.h"
+#include "engine/uplaymorvane.h"
+#include "render/ugraphicprc.h"
+#include "toolkit/uapplication.h"
+#include "toolkit/udesktop.h"
+#include "toolkit/ufonts.h"
+#include "toolkit/uimage.h"
+#include "toolkit/uimagelist.h"
+#include "toolkit/ulistview.h"
+#include "toolkit/umessagedlg.h"
+#include "toolkit/upanel.h"
+#include "toolkit/ushape.h"
+#include "toolkit/utimer.h"
+#include "ui/ufrmabout.h"
 
 TfrmMainUI *frmMainUI = nullptr;
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "ubitmap.h"
-#include "upoint.h"
+#include "engine/upoint.h"
+#include "toolkit/ubitmap.h"
 
 class QLabel;
 class QListWidget;

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ubitmap.h"
-#include "udiagnostics.h"
-#include "uplaymorvane.h"
+#include "engine/udiagnostics.h"
+#include "engine/uplaymorvane.h"
+#include "toolkit/ubitmap.h"
 #include "utestsupport.h"
 
 // The player's team name, or "none" for no player.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "controller_journal.h"
-#include "ugraphicprc.h"
+#include "render/ugraphicprc.h"
 
 namespace {
 

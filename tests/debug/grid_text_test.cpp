@@ -10,9 +10,9 @@
 #include <memory>
 #include <set>
 
+#include "debug/ufrmdebug.h"
 #include "debug_test_support.h"
 #include "played_words.h"
-#include "ufrmdebug.h"
 
 namespace {
 

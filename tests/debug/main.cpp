@@ -3,7 +3,7 @@
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
-#include "ufonts.h"
+#include "toolkit/ufonts.h"
 
 int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "ugameboard.h"
-#include "uplayeruser.h"
+#include "engine/ugameboard.h"
+#include "engine/uplayeruser.h"
 
 namespace {
 

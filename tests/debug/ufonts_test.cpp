@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "ufonts.h"
+#include "toolkit/ufonts.h"
 
 TEST(FontSubstitutes, WindowAndGridFacesResolveToTheHangulFace) {
   if (!QFontDatabase::families(QFontDatabase::Korean).contains(QStringLiteral("NanumGothic")))

@@ -22,13 +22,13 @@
 #include <memory>
 #include <string>
 
+#include "debug/ufrmdebug.h"
 #include "debug_test_support.h"
-#include "udesktop.h"
+#include "engine/udiagnostics.h"
+#include "engine/ugameboard.h"
+#include "engine/upiece.h"
+#include "toolkit/udesktop.h"
 #include "udesktoptestsupport.h"
-#include "udiagnostics.h"
-#include "ufrmdebug.h"
-#include "ugameboard.h"
-#include "upiece.h"
 
 namespace {
 

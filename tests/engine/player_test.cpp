@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/uplayeruser.h"
 #include "rules_test_support.h"
-#include "uplayeruser.h"
 
 namespace {
 

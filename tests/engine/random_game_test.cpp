@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/uplayeruser.h"
 #include "rules_test_support.h"
-#include "uplayeruser.h"
 
 namespace {
 

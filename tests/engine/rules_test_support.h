@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "udiagnostics.h"
-#include "ugameboard.h"
-#include "upiece.h"
+#include "engine/udiagnostics.h"
+#include "engine/ugameboard.h"
+#include "engine/upiece.h"
 #include "utestsupport.h"
 
 using TGrid = std::array<int32_t, BoardGridCells>;

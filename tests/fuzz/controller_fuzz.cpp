@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ugameboard.h"
+#include "engine/uplaymorvane.h"
 #include "fuzz_support.h"
 #include "game_invariants.h"
-#include "ubitmap.h"
-#include "ugameboard.h"
-#include "ugraphicprc.h"
-#include "uplaymorvane.h"
+#include "render/ugraphicprc.h"
+#include "toolkit/ubitmap.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "udiagnostics.h"
-#include "upiece.h"
-#include "uplayeruser.h"
-#include "uplaymorvane.h"
+#include "engine/udiagnostics.h"
+#include "engine/upiece.h"
+#include "engine/uplayeruser.h"
+#include "engine/uplaymorvane.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ugameboard.h"
-#include "upoint.h"
+#include "engine/ugameboard.h"
+#include "engine/upoint.h"
 
 class TPieceItem;
 class TPlayMorvane;

@@ -24,14 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "debug/ufrmdebug.h"
+#include "engine/uplaymorvane.h"
 #include "game_invariants.h"
-#include "ublockimage.h"
-#include "ufrmabout.h"
-#include "ufrmdebug.h"
+#include "render/ublockimage.h"
+#include "toolkit/uimage.h"
+#include "toolkit/ulistview.h"
+#include "ui/ufrmabout.h"
 #include "ui_test_support.h"
-#include "uimage.h"
-#include "ulistview.h"
-#include "uplaymorvane.h"
 #include "utestsupport.h"
 
 namespace {

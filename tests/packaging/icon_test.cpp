@@ -12,8 +12,8 @@
 #include <limits>
 #include <string>
 
-#include "ubitmap.h"
-#include "ublockimage.h"
+#include "render/ublockimage.h"
+#include "toolkit/ubitmap.h"
 
 namespace {
 

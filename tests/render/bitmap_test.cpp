@@ -1,8 +1,8 @@
 // The bitmap layer: sizes and formats, keyed drawing, batches and their change notices, text.
 #include <gtest/gtest.h>
 
+#include "render/ublockimage.h"
 #include "render_support.h"
-#include "ublockimage.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cctype>
 #include <string>
 
+#include "render/ublockimage.h"
 #include "render_support.h"
-#include "ublockimage.h"
 
 namespace {
 

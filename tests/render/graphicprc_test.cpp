@@ -10,11 +10,11 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/ugameboard.h"
+#include "engine/upiece.h"
+#include "render/ublockimage.h"
+#include "render/ugraphicprc.h"
 #include "render_support.h"
-#include "ublockimage.h"
-#include "ugameboard.h"
-#include "ugraphicprc.h"
-#include "upiece.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ublockimage.h"
+#include "render/ublockimage.h"
 
 QImage TileImage(int8_t index) {
   TBitmap tile;

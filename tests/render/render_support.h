@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ubitmap.h"
-#include "udiagnostics.h"
+#include "engine/udiagnostics.h"
+#include "toolkit/ubitmap.h"
 #include "utestsupport.h"
 
 constexpr int TileSize = 25;

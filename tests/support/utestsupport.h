@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "udiagnostics.h"
-#include "ugameboard.h"
-#include "upiece.h"
+#include "engine/udiagnostics.h"
+#include "engine/ugameboard.h"
+#include "engine/upiece.h"
 
 // Keeps every report while it is attached, from its construction to its destruction.
 class TRecordingSink final : public TDiagnosticsSink {

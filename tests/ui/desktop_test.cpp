@@ -10,9 +10,9 @@
 #include <QTest>
 #include <memory>
 
-#include "udesktop.h"
+#include "toolkit/udesktop.h"
 #include "udesktoptestsupport.h"
-#include "ufrmabout.h"
+#include "ui/ufrmabout.h"
 #include "ui_test_support.h"
 
 namespace {

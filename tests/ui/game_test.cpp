@@ -11,17 +11,17 @@
 #include <array>
 #include <functional>
 
-#include "ublockimage.h"
-#include "ufrmdebug.h"
-#include "ugraphicprc.h"
+#include "debug/ufrmdebug.h"
+#include "engine/uplaymorvane.h"
+#include "render/ublockimage.h"
+#include "render/ugraphicprc.h"
+#include "toolkit/uimage.h"
+#include "toolkit/uimagelist.h"
+#include "toolkit/ulistview.h"
+#include "toolkit/upanel.h"
+#include "toolkit/ushape.h"
+#include "toolkit/utimer.h"
 #include "ui_test_support.h"
-#include "uimage.h"
-#include "uimagelist.h"
-#include "ulistview.h"
-#include "upanel.h"
-#include "uplaymorvane.h"
-#include "ushape.h"
-#include "utimer.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <vector>
 
-#include "ublockimage.h"
+#include "engine/uplaymorvane.h"
+#include "render/ublockimage.h"
+#include "toolkit/uimage.h"
+#include "toolkit/ulistview.h"
 #include "ui_test_support.h"
-#include "uimage.h"
-#include "ulistview.h"
-#include "uplaymorvane.h"
 
 namespace {
 

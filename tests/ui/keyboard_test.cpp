@@ -15,14 +15,14 @@
 #include <functional>
 #include <optional>
 
+#include "debug/ufrmdebug.h"
+#include "engine/uplaymorvane.h"
 #include "game_invariants.h"
-#include "ufrmdebug.h"
+#include "toolkit/uimage.h"
+#include "toolkit/ulistview.h"
+#include "toolkit/upanel.h"
+#include "toolkit/ushape.h"
 #include "ui_test_support.h"
-#include "uimage.h"
-#include "ulistview.h"
-#include "upanel.h"
-#include "uplaymorvane.h"
-#include "ushape.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include <functional>
 #include <stdexcept>
 
-#include "ublockimage.h"
-#include "ufrmabout.h"
-#include "ufrmdebug.h"
+#include "debug/ufrmdebug.h"
+#include "render/ublockimage.h"
+#include "toolkit/uimage.h"
+#include "toolkit/uimagelist.h"
+#include "toolkit/ulistview.h"
+#include "toolkit/upanel.h"
+#include "toolkit/ushape.h"
+#include "toolkit/utimer.h"
+#include "ui/ufrmabout.h"
 #include "ui_test_support.h"
-#include "uimage.h"
-#include "uimagelist.h"
-#include "ulistview.h"
-#include "upanel.h"
-#include "ushape.h"
-#include "utimer.h"
 
 namespace {
 

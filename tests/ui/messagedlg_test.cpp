@@ -11,9 +11,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "uapplication.h"
+#include "toolkit/uapplication.h"
+#include "toolkit/umessagedlg.h"
+#include "ui/ustartup.h"
 #include "ui_test_support.h"
-#include "umessagedlg.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "ublockimage.h"
+#include "engine/uplaymorvane.h"
+#include "render/ublockimage.h"
+#include "toolkit/uimage.h"
+#include "toolkit/ulistview.h"
+#include "toolkit/utimer.h"
 #include "ui_test_support.h"
-#include "uimage.h"
-#include "ulistview.h"
-#include "uplaymorvane.h"
-#include "utimer.h"
 
 namespace {
 

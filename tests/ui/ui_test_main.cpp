@@ -5,8 +5,9 @@
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
-#include "uapplication.h"
-#include "ufonts.h"
+#include "toolkit/uapplication.h"
+#include "toolkit/ufonts.h"
+#include "ui/ustartup.h"
 
 int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);

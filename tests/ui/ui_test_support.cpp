@@ -11,12 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ubitmap.h"
-#include "ublockimage.h"
-#include "ufrmdebug.h"
-#include "ugraphicprc.h"
-#include "uimage.h"
-#include "ulistview.h"
+#include "debug/ufrmdebug.h"
+#include "render/ublockimage.h"
+#include "render/ugraphicprc.h"
+#include "toolkit/ubitmap.h"
+#include "toolkit/uimage.h"
+#include "toolkit/ulistview.h"
 
 namespace {
 constexpr int CellPixels = 25;

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "ufrmmainui.h"
+#include "ui/ufrmmainui.h"
 
 class QAbstractButton;
 class QTimer;

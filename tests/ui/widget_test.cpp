@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "uimage.h"
+#include "toolkit/uimage.h"
 
 namespace {
 

@@ -27,12 +27,12 @@
 #include <string>
 #include <vector>
 
+#include "debug/ufrmdebug.h"
+#include "toolkit/uimage.h"
+#include "toolkit/ulistview.h"
 #include "udesktoptestsupport.h"
-#include "ufrmabout.h"
-#include "ufrmdebug.h"
+#include "ui/ufrmabout.h"
 #include "ui_test_support.h"
-#include "uimage.h"
-#include "ulistview.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QThread>
 
-#include "ubitmap.h"
-#include "ublockimage.h"
+#include "render/ublockimage.h"
+#include "toolkit/ubitmap.h"
 #include "x11_support.h"
 
 namespace {

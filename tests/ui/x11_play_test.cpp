@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QImage>
 
-#include "ubitmap.h"
-#include "ublockimage.h"
+#include "render/ublockimage.h"
+#include "toolkit/ubitmap.h"
 #include "x11_support.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // Draws the About dialog's 68 x 102 program picture from the built-in tiles (a corner of a board
-// in play) and writes it as hexadecimal BMP text into a C++ source file:
-//   genaboutpicture <output.cpp>          writes the source
-//   genaboutpicture --check <source.cpp>  fails when the source is not what it would write
+// in play) and writes it as hexadecimal BMP text into a C++ source file; the build runs it:
+//   genaboutpicture <output.cpp>
 #include <QBuffer>
 #include <QImage>
 
@@ -13,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "ubitmap.h"
-#include "ublockimage.h"
+#include "render/ublockimage.h"
+#include "toolkit/ubitmap.h"
 
 namespace {
 
@@ -75,9 +74,9 @@ std::string Source(const QByteArray &bmp) {
   constexpr int DigitsPerLine = 88;
   const std::string hex = bmp.toHex().toUpper().toStdString();
   std::ostringstream out;
-  out << "// The About dialog's program picture as hexadecimal text of a BMP file. Written by\n"
-         "// tools/aboutpicture/genaboutpicture (target regenerate_aboutpicture); do not edit.\n"
-         "#include \"uaboutpicture.h\"\n\n"
+  out << "// The About dialog's program picture as hexadecimal text of a BMP file, drawn by\n"
+         "// tools/aboutpicture/genaboutpicture at build time.\n"
+         "#include \"ui/uaboutpicture.h\"\n\n"
          "const std::string_view AboutPictureHex =\n";
   for (std::size_t at = 0; at < hex.size(); at += DigitsPerLine) {
     out << "    \"" << hex.substr(at, DigitsPerLine) << '"';
@@ -86,35 +85,16 @@ std::string Source(const QByteArray &bmp) {
   return out.str();
 }
 
-std::string ReadFile(const char *path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    throw std::runtime_error(std::string("cannot read ") + path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-  const bool check = argc == 3 && std::string_view(argv[1]) == "--check";
-  if (argc != 2 && !check) {
-    std::cerr << "usage: genaboutpicture <output.cpp> | --check <source.cpp>\n";
+  if (argc != 2) {
+    std::cerr << "usage: genaboutpicture <output.cpp>\n";
     return 2;
   }
   try {
-    const std::string source = Source(DrawPicture());
-    if (check) {
-      if (ReadFile(argv[2]) != source) {
-        std::cerr << argv[2] << " differs from the generator's output; build "
-                  << "regenerate_aboutpicture\n";
-        return 1;
-      }
-      return 0;
-    }
     std::ofstream file(argv[1], std::ios::binary);
-    file << source;
+    file << Source(DrawPicture());
     if (!file.flush()) {
       std::cerr << "genaboutpicture: cannot write " << argv[1] << "\n";
       return 1;

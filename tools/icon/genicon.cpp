@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ubitmap.h"
-#include "ublockimage.h"
+#include "render/ublockimage.h"
+#include "toolkit/ubitmap.h"
 
 namespace {
 

@@ -428,7 +428,7 @@ std::string Source(const std::vector<TTile> &tiles) {
   std::ostringstream out;
   out << "// The ten tile images as hexadecimal text of BMP files. Written by tools/tiles/gentiles "
          "(target\n// regenerate_tiles); do not edit.\n"
-         "#include \"ublockimage.h\"\n\n"
+         "#include \"render/ublockimage.h\"\n\n"
          "const std::string_view BlockImageHex[BlockImageCount] = {\n";
   for (const TTile &tile : tiles) {
     std::string hex;

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "ubitmap.h"
+#include "toolkit/ubitmap.h"
 
 class TImage : public QWidget {
   Q_OBJECT

@@ -1,5 +1,5 @@
 // Our bitmap with a canvas, over QImage and QPainter.
-#include "ubitmap.h"
+#include "toolkit/ubitmap.h"
 
 #include <QBuffer>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // Waits for the frame that a window manager puts round a window once it shows.
-#include "uframewatch.h"
+#include "toolkit/uframewatch.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // Where the windows go on the desktop's screens, and the fixed light colours they keep on any
 // theme.
-#include "udesktop.h"
+#include "toolkit/udesktop.h"
 
 #include <QMargins>
 #include <QPalette>
@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "uframewatch.h"
+#include "toolkit/uframewatch.h"
 
 namespace {
 

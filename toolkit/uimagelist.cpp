@@ -1,5 +1,5 @@
 // An image list: equal-sized icons, each with a mask, that list views show by position.
-#include "uimagelist.h"
+#include "toolkit/uimagelist.h"
 
 #include <algorithm>
 

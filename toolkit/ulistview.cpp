@@ -1,8 +1,8 @@
 // A list view whose items show the icons of an image list by position and report each selection
 // change of an item.
-#include "ulistview.h"
+#include "toolkit/ulistview.h"
 
-#include "uimagelist.h"
+#include "toolkit/uimagelist.h"
 
 namespace {
 // An item that takes its icon from the view's image list each time it is drawn, so a replaced

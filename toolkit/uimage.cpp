@@ -1,5 +1,5 @@
 // An image control: shows its bitmap, optionally stretched or with a transparent colour left out.
-#include "uimage.h"
+#include "toolkit/uimage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // A panel: a container with a background colour that can take keyboard focus, outlines itself
 // while it has it, and reports the keys, wheel turns and focus it receives.
-#include "upanel.h"
+#include "toolkit/upanel.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <vector>
 
-#include "ubitmap.h"
+#include "toolkit/ubitmap.h"
 
 class TImageList : public QObject {
   Q_OBJECT

@@ -1,5 +1,5 @@
 // A timer control that ticks only when there is something to do, so a still window wakes nobody.
-#include "utimer.h"
+#include "toolkit/utimer.h"
 
 #include <algorithm>
 

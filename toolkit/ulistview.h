@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPointer>
 
-#include "uimagelist.h"
+#include "toolkit/uimagelist.h"
 
 class TListView : public QListWidget {
   Q_OBJECT

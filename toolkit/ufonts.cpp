@@ -1,5 +1,5 @@
-// Font substitutes for the faces the windows ask for, and the Hangul check.
-#include "ufonts.h"
+// The windows' font, the substitutes for the faces the windows ask for, and the Hangul check.
+#include "toolkit/ufonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -7,6 +7,9 @@
 #include <QStringList>
 
 namespace {
+
+const QString FormFace = QStringLiteral("MS Sans Serif");
+constexpr int FormFontPoints = 8;
 
 // The face the windows were designed with; it shows Latin and Hangul in matching weights.
 const QString PreferredFace = QStringLiteral("NanumGothic");
@@ -27,12 +30,15 @@ QString InstallFontSubstitutions() {
   const QString face = FindHangulFace();
   if (face.isEmpty())
     return face;
-  for (const QString &family :
-       {QStringLiteral("MS Sans Serif"), QStringLiteral("Gulim"), KoreanFace})
+  for (const QString &family : {FormFace, QStringLiteral("Gulim"), KoreanFace})
     QFont::insertSubstitutions(family, {face});
   return face;
 }
 
 bool HangulFontAvailable() {
   return QFontMetrics(QFont(KoreanFace)).inFont(QChar(u'넷'));
+}
+
+QFont FormFont() {
+  return QFont(FormFace, FormFontPoints);
 }

@@ -1,5 +1,5 @@
 // The program's modal message boxes, their buttons captioned in Korean.
-#include "umessagedlg.h"
+#include "toolkit/umessagedlg.h"
 
 #include <QPushButton>
 

@@ -1,5 +1,5 @@
 // A shape control: a circle, a rectangle or a rounded rectangle with a fill and an outline.
-#include "ushape.h"
+#include "toolkit/ushape.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,6 +1,8 @@
-// Font substitutes, so that the faces the windows ask for show Latin and Hangul in one face.
+// The windows' font, and the substitutes that make the faces they ask for show Latin and Hangul
+// in one face.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <string_view>
 
@@ -16,3 +18,7 @@ QString InstallFontSubstitutions();
 
 // Whether the Korean face "굴림" (or its substitute) reaches a Hangul letter.
 bool HangulFontAvailable();
+
+// The font of every window of the program: "MS Sans Serif" at 8 points, or the face that stands in
+// for it (see InstallFontSubstitutions).
+QFont FormFont();

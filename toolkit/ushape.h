@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "ubitmap.h"
+#include "toolkit/ubitmap.h"
 
 enum class TShapeType { stRectangle, stRoundRect, stCircle };
 enum class TPenStyle { psSolid, psClear };

@@ -1,0 +1,22 @@
+# Fails when a source of a layer includes a project header without its folder, or one of a folder
+# the layer may not use; touches STAMP otherwise. Run by morvane_layer with
+#   -DSOURCES=<file listing the sources> -DALLOWED=<folder>,<folder>,... -DSTAMP=<file>
+cmake_minimum_required(VERSION 3.25)
+file(READ ${SOURCES} sources)
+string(REPLACE "," ";" allowed "${ALLOWED}")
+set(faults)
+foreach(source ${sources})
+  file(STRINGS ${source} includes REGEX "^#include \"")
+  foreach(line ${includes})
+    if(NOT line MATCHES "^#include \"([^\"/]+)/")
+      list(APPEND faults "${source}: ${line} (name the header with its folder)")
+    elseif(NOT CMAKE_MATCH_1 IN_LIST allowed)
+      list(APPEND faults "${source}: ${line} (this layer uses only ${ALLOWED})")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Includes that point the wrong way:\n  ${text}")
+endif()
+file(TOUCH ${STAMP})
