@@ -25,10 +25,10 @@ int32_t NextRandom() {
 constexpr int32_t WallLow = 4;
 constexpr int32_t WallHighExclusive = 19;
 
-constexpr int32_t StartRed = 1 * BoardGridSize + 1;
-constexpr int32_t StartBlue = 1 * BoardGridSize + BoardPlaySize;
-constexpr int32_t StartGreen = BoardPlaySize * BoardGridSize + 1;
-constexpr int32_t StartYellow = BoardPlaySize * BoardGridSize + BoardPlaySize;
+// The grid index of a drop point's cell.
+constexpr int32_t CellIndex(TPoint cell) {
+  return (cell.X + 1) * BoardGridSize + cell.Y + 1;
+}
 
 // The grid cell under piece cell (i, j) for a drop at (row, column), or -1 when it lies outside
 // the rows and columns from..21. Computed wide, so that any 32-bit drop point is safe.
@@ -43,6 +43,44 @@ int32_t GridIndex(int32_t row, int32_t column, int32_t i, int32_t j, int32_t fro
 
 } // namespace
 
+int32_t TeamIndex(int32_t team) {
+  const auto found = std::find(TeamOrder.begin(), TeamOrder.end(), team);
+  return found == TeamOrder.end() ? -1 : static_cast<int32_t>(found - TeamOrder.begin());
+}
+
+TPoint StartCell(int32_t team) {
+  // Red and Blue start at the top, Red and Green on the left.
+  constexpr int32_t Last = BoardPlaySize - 1;
+  switch (team) {
+  case tmRed:
+    return {0, 0};
+  case tmBlue:
+    return {0, Last};
+  case tmGreen:
+    return {Last, 0};
+  case tmYellow:
+    return {Last, Last};
+  default:
+    return {-1, -1};
+  }
+}
+
+TCellContent CellContent(const int32_t *cells, TPoint cell) {
+  const int32_t word = cells[CellIndex(cell)];
+  if (word == cfWall)
+    return {TCellContent::Wall, 0};
+  // A square carries its own team's bit alone; a start corner carries it too until covered,
+  // and so may a contact mark, which is no square and no start.
+  for (const int32_t team : TeamOrder)
+    if (word & team) {
+      if (word & cfBlock)
+        return {TCellContent::Square, team};
+      if (cell == StartCell(team))
+        return {TCellContent::StartCorner, team};
+    }
+  return {};
+}
+
 TMorvaneBoard::TMorvaneBoard() {
   InitBoard(0);
   RandomSeed(static_cast<uint32_t>(std::time(nullptr)));
@@ -56,18 +94,19 @@ void TMorvaneBoard::InitBoard(uint8_t mode) {
     FCells[i * BoardGridSize] = cfWall;
     FCells[i * BoardGridSize + BoardGridSize - 1] = cfWall;
   }
+  const auto placeStart = [this](int32_t team) {
+    FCells[CellIndex(StartCell(team))] = team | CornerFlagOf(team);
+  };
   switch (mode) {
   case gmTwoPlayers:
-    FCells[StartRed] = tmRed | RD;
-    FCells[StartYellow] = tmYellow | YD;
+    placeStart(tmRed);
+    placeStart(tmYellow);
     PlaceRandomWalls();
     break;
   case gmFourPlayers:
-  case 3:
-    FCells[StartRed] = tmRed | RD;
-    FCells[StartBlue] = tmBlue | BD;
-    FCells[StartGreen] = tmGreen | GD;
-    FCells[StartYellow] = tmYellow | YD;
+  case gmFourPlayersToo:
+    for (const int32_t team : TeamOrder)
+      placeStart(team);
     break;
   default:
     break;

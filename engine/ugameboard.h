@@ -1,7 +1,10 @@
 // The board of cell words, its set-up for a game mode, and the placement check and commit.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "engine/upoint.h"
 
 class TPieceItem;
 
@@ -10,6 +13,8 @@ constexpr int32_t tmRed = 0x10000;
 constexpr int32_t tmBlue = 0x4000;
 constexpr int32_t tmGreen = 0x2000;
 constexpr int32_t tmYellow = 0x1000;
+// The four teams in turn order; the two-player game has the first and the last.
+constexpr std::array<int32_t, 4> TeamOrder = {tmRed, tmBlue, tmGreen, tmYellow};
 
 // Corner-contact bits: the cell touches a square of the colour at a corner (or is its start cell).
 constexpr int32_t RD = 0x20;
@@ -30,9 +35,11 @@ constexpr int32_t cfWall = RN | BN | GN | YN;
 constexpr int32_t cfTeamMask = tmRed | tmBlue | tmGreen | tmYellow;
 constexpr int32_t cfMarkMask = cfBlock | RD | BD | GD | YD | RN | BN | GN | YN;
 
-// Game modes; 3 plays as 2, any other value gives no start cells and no players.
+// Game modes; any other value gives no start cells and no players.
 constexpr uint8_t gmTwoPlayers = 1;
 constexpr uint8_t gmFourPlayers = 2;
+// Another number of the four-player game, played exactly as it.
+constexpr uint8_t gmFourPlayersToo = 3;
 
 // The grid is the 20 x 20 playing area inside a one-cell wall ring.
 constexpr int32_t BoardPlaySize = 20;
@@ -41,6 +48,23 @@ constexpr int32_t BoardGridCells = BoardGridSize * BoardGridSize;
 
 // The number of random walls of the two-player game.
 constexpr int32_t RandomWallCount = 25;
+
+// The team's place in turn order (0 to 3), or -1 for a value that is not exactly one team.
+int32_t TeamIndex(int32_t team);
+// The drop point (row X, column Y) of the team's start corner, the cell its first piece covers;
+// (-1, -1) for a value that is not exactly one team.
+TPoint StartCell(int32_t team);
+
+// What a cell of the playing area holds, as the players see it.
+struct TCellContent {
+  enum TKind { Empty, Wall, Square, StartCorner };
+  TKind Kind = Empty;
+  // The team of a square or of a start corner; 0 otherwise.
+  int32_t Team = 0;
+};
+// Reads the word of the drop point's cell: a wall, a team's square, a team's uncovered start
+// corner, or empty (contact marks alone leave a cell empty).
+TCellContent CellContent(const int32_t *cells, TPoint cell);
 
 class TMorvaneBoard {
 public:

@@ -91,6 +91,19 @@ int32_t EdgeFlagOf(int32_t team) {
   }
 }
 
+TPieceExtent PieceExtent(const int32_t *grid) {
+  TPieceExtent extent;
+  for (int32_t row = 0; row < PieceGridSize; ++row)
+    for (int32_t column = 0; column < PieceGridSize; ++column)
+      if (grid[row * PieceGridSize + column] & cfBlock) {
+        extent.Top = std::min(extent.Top, row);
+        extent.Bottom = std::max(extent.Bottom, row);
+        extent.Left = std::min(extent.Left, column);
+        extent.Right = std::max(extent.Right, column);
+      }
+  return extent;
+}
+
 TPieceItem::TPieceItem(TPieceList *owner, const int32_t *pieceTemplate)
     : FOwner(owner), FTeam(owner->FTeam), FCornerFlag(CornerFlagOf(FTeam)),
       FEdgeFlag(EdgeFlagOf(FTeam)) {

@@ -74,6 +74,18 @@ public:
   int32_t FTeam;
 };
 
+// The rows and columns of a piece grid that its squares cover, first and last included; a grid
+// without squares has Bottom < Top.
+struct TPieceExtent {
+  int32_t Top = PieceGridSize;
+  int32_t Left = PieceGridSize;
+  int32_t Bottom = -1;
+  int32_t Right = -1;
+  int32_t Width() const { return Right - Left + 1; }
+  int32_t Height() const { return Bottom - Top + 1; }
+};
+TPieceExtent PieceExtent(const int32_t *grid);
+
 // The corner- and edge-contact bits of a team.
 int32_t CornerFlagOf(int32_t team);
 int32_t EdgeFlagOf(int32_t team);

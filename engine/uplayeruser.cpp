@@ -35,11 +35,9 @@ void TPlayerList::SetupPlayers(uint8_t mode) {
     add(tmYellow);
     break;
   case gmFourPlayers:
-  case 3:
-    add(tmRed);
-    add(tmBlue);
-    add(tmGreen);
-    add(tmYellow);
+  case gmFourPlayersToo:
+    for (const int32_t team : TeamOrder)
+      add(team);
     break;
   default:
     break;

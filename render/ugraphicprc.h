@@ -31,7 +31,10 @@ public:
   void LoadTiles();
   // An empty board with the banner "Play Morvane!" and its shadow in the middle.
   void DrawIntro();
-  // Draws the whole board from the grid, or from the last board drawn when grid is nullptr.
+  // Draws every cell of the playing area as a board before its first piece looks: walls, empty
+  // cells, and the start marker of the team whose bit a cell carries (a square shows as its
+  // team's start marker, so this is for a new game's board); from the grid, or from the last
+  // board drawn when grid is nullptr.
   // Throws as LoadTileImage when a start marker cannot be loaded, before anything changes.
   void DrawBoard(const int32_t *grid);
   // Redraws only the cells whose word changed since the last drawing.

@@ -327,16 +327,15 @@ void TBitmap::Assign(const TBitmap &source) {
 
 void TBitmap::Mask(TColor transparentColor) {
   QImage mask;
-  if (!FImage.isNull()) {
+  if (IsColour(transparentColor) && !FImage.isNull()) {
+    // One bit a pixel, set where the picture has the colour; a set bit reads as white.
     const QImage source = Allocated(FImage.convertToFormat(QImage::Format_RGB32));
+    mask = Allocated(Allocated(source.createMaskFromColor(ToQRgb(transparentColor)))
+                         .convertToFormat(QImage::Format_RGB32));
+  } else if (!FImage.isNull()) {
+    // No colour: no pixel has it.
     mask = Allocated(QImage(FWidth, FHeight, QImage::Format_RGB32));
-    const QRgb key = IsColour(transparentColor) ? ToQRgb(transparentColor) & RgbMask : ~RgbMask;
-    for (int y = 0; y < FHeight; ++y) {
-      const QRgb *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-      QRgb *to = reinterpret_cast<QRgb *>(mask.scanLine(y));
-      for (int x = 0; x < FWidth; ++x)
-        to[x] = (from[x] & RgbMask) == key ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
+    mask.fill(Qt::black);
   }
   Replace(std::move(mask), TPixelFormat::pf32bit, FWidth, FHeight);
 }

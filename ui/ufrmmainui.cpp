@@ -2,17 +2,13 @@
 // list of the pieces in hand, and its answers to the player's commands and the controller's events.
 #include "ui/ufrmmainui.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QKeySequence>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QToolButton>
-#include <algorithm>
 
 #include "debug/ufrmdebug.h"
 #include "engine/udiagnostics.h"
@@ -28,7 +24,9 @@
 #include "toolkit/upanel.h"
 #include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
+#include "ui/ufloatingpiece.h"
 #include "ui/ufrmabout.h"
+#include "ui/uscreenreader.h"
 
 TfrmMainUI *frmMainUI = nullptr;
 
@@ -42,17 +40,12 @@ constexpr int MarkerOutlineWidth = 2;
 constexpr int TimerInterval = 10;
 constexpr int ListIconSize = 24;
 
-// The floating picture follows the cursor only while its centre, less half a picture, stays
-// within these window coordinates, so it never wanders far from the board.
-constexpr int FloatingLowest = -50;
-constexpr int FloatingHighest = 450;
-// Shifted up and left of centred, so the cursor lies in the picture's centre square.
-constexpr int FloatingShift = 10;
-// A piece picture is 5 x 5 cells, its centre cell the piece's.
-constexpr int PieceCellsAcross = 5;
+// The colours' names in the winner's message, in turn order.
+constexpr const char *TeamNames[] = {"Red", "Blue", "Green", "Yellow"};
 
-QString WinnerMessage(const char *teamName) {
-  return QString::fromUtf8(teamName) + QStringLiteral("가 승리했습니다. \r\n 나머진 패배자. 풋~");
+QString WinnerMessage(int32_t team) {
+  return QString::fromUtf8(TeamNames[TeamIndex(team)]) +
+         QStringLiteral("가 승리했습니다. \r\n 나머진 패배자. 풋~");
 }
 } // namespace
 
@@ -68,7 +61,8 @@ void MakeListIcon(const TBitmap &source, TBitmap &target) {
 TfrmMainUI::TfrmMainUI()
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint) {
+                           Qt::WindowCloseButtonHint),
+      FGameGuard([this] { ReleaseGame(); }) {
   frmMainUI = this;
   setWindowTitle(QStringLiteral("Play Morvane"));
   setFixedSize(ClientWidth, ClientHeight);
@@ -78,18 +72,17 @@ TfrmMainUI::TfrmMainUI()
   PlaceOnScreen(this);
 
   CreateControls();
+  FFloatingPiece = std::make_unique<TFloatingPiece>(this, ImageTarget, ImageBoard, Timer);
+  FScreenReader = std::make_unique<TScreenReaderTexts>(*this);
   ConnectHandlers();
   FormCreate(this);
-  SetAccessibleTexts();
-  NameMarkers();
-  NamePreview(nullptr);
-  NameBoardCell();
-  // The floating picture follows the pointer's movements over any window of the program.
-  qApp->installEventFilter(this);
+  FScreenReader->NameControls();
+  FScreenReader->NameMarkers(FGame.get());
+  FScreenReader->NamePreview(FGame.get(), nullptr);
+  FScreenReader->NameBoardCell(FGame.get(), FBoardCursor.Cell());
 }
 
 TfrmMainUI::~TfrmMainUI() {
-  qApp->removeEventFilter(this);
   // The debug window goes with this window's children; nothing may report to it after that.
   if (frmDebug && &Diagnostics() == static_cast<TDiagnosticsSink *>(frmDebug))
     SetDiagnosticsSink(nullptr);
@@ -250,59 +243,24 @@ void TfrmMainUI::FormCreate(QObject *) {
   ImageBoard->resize(ImageBoard->Bitmap().Width(), ImageBoard->height());
   ImageBoard->resize(ImageBoard->width(), ImageBoard->Bitmap().Height());
   EnableGameControls(false);
-  // Every Qt window already paints through a back buffer, so double buffering needs no switch.
 }
 
 void TfrmMainUI::FormClose(QObject *) {
-  // Painting stays double-buffered to the end; there is no switch to turn off.
   // The window may close while an operation of the controller is still on the stack (a session
   // logout closes every window, the winner's message among them): the controller and the
   // picture it draws into then go when that operation returns.
-  if (FGameCalls > 0) {
-    FReleasePending = true;
-    return;
-  }
-  ReleaseGame();
+  FGameGuard.Release();
 }
 
 void TfrmMainUI::ReleaseGame() {
-  FReleasePending = false;
-  Timer->stop();
+  FFloatingPiece->Stop();
   FPieceBitmap.reset();
   FGame.reset();
-}
-
-TfrmMainUI::TGameCall::TGameCall(TfrmMainUI &form) : FForm(form) {
-  ++FForm.FGameCalls;
-}
-
-TfrmMainUI::TGameCall::~TGameCall() {
-  if (--FForm.FGameCalls == 0 && FForm.FReleasePending)
-    FForm.ReleaseGame();
 }
 
 void TfrmMainUI::closeEvent(QCloseEvent *event) {
   FormClose(this);
   event->accept();
-}
-
-bool TfrmMainUI::event(QEvent *event) {
-  // A modal box keeps every input event from this window, pointer movements included, but not
-  // the timer's ticks: while one is open the timer looks for the pointer on every tick.
-  if (event->type() == QEvent::WindowBlocked)
-    Timer->SetContinuous(true);
-  else if (event->type() == QEvent::WindowUnblocked)
-    Timer->SetContinuous(false);
-  return QWidget::event(event);
-}
-
-bool TfrmMainUI::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseMove && Timer->isActive()) {
-    FPointerMoved = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-    FKeysSteer = false;
-    Timer->Poke();
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void TfrmMainUI::EnableGameControls(bool running) {
@@ -316,8 +274,8 @@ void TfrmMainUI::EnableGameControls(bool running) {
   ButtonSymmetrical->setEnabled(running);
   ButtonFlipVertical->setEnabled(running);
   ListViewPieceList->setEnabled(running);
-  ImageTarget->hide();
-  Timer->stop();
+  FFloatingPiece->Hide();
+  FFloatingPiece->Stop();
 }
 
 void TfrmMainUI::SpeedButtonAboutClick(QObject *) {
@@ -328,9 +286,9 @@ void TfrmMainUI::SpeedButtonAboutClick(QObject *) {
 void TfrmMainUI::ButtonStartClick(QObject *) {
   if (!FGame)
     return;
-  FLastDrops = {};
+  FBoardCursor.Reset();
   {
-    const TGameCall call(*this);
+    const TCallGuard::TCall call(FGameGuard);
     FGame->GameStart(RadioButtonTwo->isChecked() ? gmTwoPlayers : gmFourPlayers);
   }
   if (!FGame)
@@ -346,7 +304,7 @@ void TfrmMainUI::ButtonEndClick(QObject *) {
     return;
   FGame->GameStop();
   EnableGameControls(false);
-  NameMarkers();
+  FScreenReader->NameMarkers(FGame.get());
   FocusForNextMove();
 }
 
@@ -356,9 +314,9 @@ void TfrmMainUI::ButtonGiveUpClick(QObject *) {
   // The question has an empty title bar. The window may have closed while it was open.
   if (!AskYesNo(this, QStringLiteral(" "), QStringLiteral("포기하시겠습니까?")) || !FGame)
     return;
-  ImageTarget->hide();
+  FFloatingPiece->Hide();
   {
-    const TGameCall call(*this);
+    const TCallGuard::TCall call(FGameGuard);
     FGame->GiveUp();
   }
   FocusForNextMove();
@@ -367,28 +325,28 @@ void TfrmMainUI::ButtonGiveUpClick(QObject *) {
 void TfrmMainUI::ButtonFlipVerticalClick(QObject *) {
   if (!FGame)
     return;
-  const TGameCall call(*this);
+  const TCallGuard::TCall call(FGameGuard);
   FGame->FlipVertical();
 }
 
 void TfrmMainUI::ButtonClockwiseClick(QObject *) {
   if (!FGame)
     return;
-  const TGameCall call(*this);
+  const TCallGuard::TCall call(FGameGuard);
   FGame->Clockwise();
 }
 
 void TfrmMainUI::ButtonCounterclockwiseClick(QObject *) {
   if (!FGame)
     return;
-  const TGameCall call(*this);
+  const TCallGuard::TCall call(FGameGuard);
   FGame->Counterclockwise();
 }
 
 void TfrmMainUI::ButtonSymmetricalClick(QObject *) {
   if (!FGame)
     return;
-  const TGameCall call(*this);
+  const TCallGuard::TCall call(FGameGuard);
   FGame->Symmetrical();
 }
 
@@ -408,19 +366,12 @@ void TfrmMainUI::ImageBoardMouseUp(QObject *sender, Qt::MouseButton, Qt::Keyboar
 void TfrmMainUI::ListViewPieceListSelectItem(QObject *, QListWidgetItem *item, bool selected) {
   if (!selected || !FGame)
     return;
-  const TGameCall call(*this);
+  const TCallGuard::TCall call(FGameGuard);
   FGame->ChoicePiece(ListViewPieceList->row(item));
 }
 
 void TfrmMainUI::TimerTimer(QObject *) {
-  // Where the pointer went, as its movement reported it; a tick with no movement behind it (the
-  // first after a new picture, or one while a modal box holds the input) asks where it is.
-  const QPoint cursor = mapFromGlobal(FPointerMoved.value_or(QCursor::pos()));
-  FPointerMoved.reset();
-  const int x = cursor.x() - ImageTarget->width() / 2;
-  const int y = cursor.y() - ImageTarget->height() / 2;
-  if (x >= FloatingLowest && x <= FloatingHighest && y >= FloatingLowest && y <= FloatingHighest)
-    ImageTarget->move(x - FloatingShift, y - FloatingShift);
+  FFloatingPiece->Tick();
 }
 
 void TfrmMainUI::ImagePieceDblClick(QObject *) {
@@ -432,36 +383,32 @@ void TfrmMainUI::ImagePieceDblClick(QObject *) {
 void TfrmMainUI::PanelBoardKeyDown(QObject *, int &key, Qt::KeyboardModifiers) {
   if (!FGame || !FGame->FCurrentPiece)
     return;
-  TPoint cell = FBoardCell;
   switch (key) {
   case Qt::Key_Left:
-    --cell.Y;
+    FBoardCursor.Move(0, -1);
     break;
   case Qt::Key_Right:
-    ++cell.Y;
+    FBoardCursor.Move(0, 1);
     break;
   case Qt::Key_Up:
-    --cell.X;
+    FBoardCursor.Move(-1, 0);
     break;
   case Qt::Key_Down:
-    ++cell.X;
+    FBoardCursor.Move(1, 0);
     break;
   case Qt::Key_Return:
   case Qt::Key_Enter:
   case Qt::Key_Space:
     key = 0;
-    if (DropPiece(true, FBoardCell))
+    if (DropPiece(true, FBoardCursor.Cell()))
       FocusForNextMove();
     return;
   default:
     return;
   }
   key = 0;
-  // Like the pointer, the keyboard's cursor stays on the board's cells.
-  FBoardCell = {std::clamp(cell.X, 0, BoardPlaySize - 1), std::clamp(cell.Y, 0, BoardPlaySize - 1)};
-  FKeysSteer = true;
-  PlaceTargetAtBoardCell();
-  NameBoardCell();
+  FFloatingPiece->PlaceAtCell(FBoardCursor.Cell(), CellSize());
+  FScreenReader->NameBoardCell(FGame.get(), FBoardCursor.Cell());
 }
 
 void TfrmMainUI::PanelBoardMouseWheel(QObject *, int notches) {
@@ -472,38 +419,31 @@ void TfrmMainUI::PanelBoardMouseWheel(QObject *, int notches) {
 }
 
 void TfrmMainUI::PanelBoardEnter(QObject *) {
-  NameBoardCell();
+  FScreenReader->NameBoardCell(FGame.get(), FBoardCursor.Cell());
   if (!FGame || !FGame->FCurrentPiece || !ImageTarget->isVisible())
     return;
-  FKeysSteer = true;
-  PlaceTargetAtBoardCell();
+  FFloatingPiece->PlaceAtCell(FBoardCursor.Cell(), CellSize());
 }
 
-void TfrmMainUI::PlaceTargetAtBoardCell() {
-  const TPoint cellSize = FGame->FRenderer->FCellSize;
-  const QPoint cell =
-      ImageBoard->pos() + QPoint(FBoardCell.Y * cellSize.X, FBoardCell.X * cellSize.Y);
-  const int centre = PieceCellsAcross / 2;
-  ImageTarget->move(cell - QPoint(ImageTarget->width() / PieceCellsAcross * centre,
-                                  ImageTarget->height() / PieceCellsAcross * centre));
+TPoint TfrmMainUI::CellSize() const {
+  return FGame->FRenderer->FCellSize;
 }
 
 bool TfrmMainUI::DropPiece(bool inCells, TPoint point) {
   const TPlayUser *player = FGame->FCurrentPlayer;
-  const std::optional<TTeamControls> team = player ? TeamControls(player->FTeam) : std::nullopt;
-  const TPoint cellSize = FGame->FRenderer->FCellSize;
+  const int32_t team = player ? player->FTeam : 0;
+  const TPoint cellSize = CellSize();
   bool placed = false;
   {
-    const TGameCall call(*this);
+    const TCallGuard::TCall call(FGameGuard);
     placed = FGame->PieceDrop(inCells, point);
   }
   if (!placed)
     return false;
-  ImageTarget->hide();
+  FFloatingPiece->Hide();
   // Where the player's keyboard cursor starts at his next turn; a pixel point that placed the
   // piece had a cell size to divide by.
-  if (team)
-    FLastDrops[team->Index] = inCells ? point : TPoint{point.Y / cellSize.Y, point.X / cellSize.X};
+  FBoardCursor.Dropped(team, inCells ? point : TPoint{point.Y / cellSize.Y, point.X / cellSize.X});
   return true;
 }
 
@@ -516,14 +456,14 @@ void TfrmMainUI::FocusForNextMove() {
 
 void TfrmMainUI::DoPlayerPieceCount(TPlayUser *player, uint16_t count) {
   Diagnostics().Log("OnPlayerPieceCount");
-  if (const std::optional<TTeamControls> team = TeamControls(player->FTeam))
-    team->Label->setText(QString::number(count));
-  NameMarkers();
+  if (TeamIndex(player->FTeam) >= 0)
+    TeamControls(player->FTeam).Label->setText(QString::number(count));
+  FScreenReader->NameMarkers(FGame.get());
 }
 
 void TfrmMainUI::DoBoardChange(int32_t *) {
   Diagnostics().Log("OnBoardChange");
-  NameBoardCell();
+  FScreenReader->NameBoardCell(FGame.get(), FBoardCursor.Cell());
 }
 
 void TfrmMainUI::DoChoicePiece(TPieceItem *piece) {
@@ -548,40 +488,29 @@ void TfrmMainUI::DoChoicePiece(TPieceItem *piece) {
   }
 
   ImagePiece->Canvas().StretchDraw(preview, *FPieceBitmap);
-  NamePreview(piece);
-  ImageTarget->Bitmap().Assign(*FPieceBitmap);
-  ImageTarget->resize(FPieceBitmap->Width(), FPieceBitmap->Height());
-  FPointerMoved.reset();
-  // A piece the keys are moving stays on the keyboard's cell; any other goes to the pointer at
-  // the next tick, wherever the pointer is.
-  const bool keysSteer = FKeysSteer && PanelBoard->hasFocus();
-  if (keysSteer)
-    PlaceTargetAtBoardCell();
-  ImageTarget->show();
-  Timer->start();
-  if (!keysSteer)
-    Timer->Poke();
+  FScreenReader->NamePreview(FGame.get(), piece);
+  // A piece the keys are moving stays on the keyboard's cell; any other goes to the pointer,
+  // wherever the pointer is.
+  FFloatingPiece->Show(*FPieceBitmap, PanelBoard->hasFocus(), FBoardCursor.Cell(), CellSize());
 }
 
 void TfrmMainUI::DoChangePlayer(TPlayUser *player) {
   Diagnostics().Log("OnChangePlayer");
-  Timer->stop();
+  FFloatingPiece->Stop();
   for (TShape *shape : {ShapeRed, ShapeBlue, ShapeGreen, ShapeYellow})
     shape->SetPenStyle(TPenStyle::psClear);
-  NameMarkers();
+  FScreenReader->NameMarkers(FGame.get());
   if (!player)
     return;
-  const std::optional<TTeamControls> team = TeamControls(player->FTeam);
-  if (team) {
-    team->Shape->SetPenStyle(TPenStyle::psSolid);
-    // The keyboard's cursor starts where the player's last piece went, or on his start cell.
-    FBoardCell = FLastDrops[team->Index].value_or(team->StartCell);
-    NameBoardCell();
+  if (TeamIndex(player->FTeam) >= 0) {
+    TeamControls(player->FTeam).Shape->SetPenStyle(TPenStyle::psSolid);
+    FBoardCursor.StartTurn(player->FTeam);
+    FScreenReader->NameBoardCell(FGame.get(), FBoardCursor.Cell());
   }
 
   ImagePiece->Canvas().BrushColor = clWhite;
   ImagePiece->Canvas().FillRect({0, 0, ImagePiece->width(), ImagePiece->height()});
-  NamePreview(nullptr);
+  FScreenReader->NamePreview(FGame.get(), nullptr);
 
   // A new size empties the image list.
   ImageListPieceList->SetSize(ListIconSize, ListIconSize);
@@ -605,133 +534,15 @@ void TfrmMainUI::DoPlayEnd(TPlayUser *winner) {
   Diagnostics().Log("OnPlayEnd");
   EnableGameControls(false);
   FocusForNextMove();
-  if (!winner)
+  if (!winner || TeamIndex(winner->FTeam) < 0)
     return;
-  const std::optional<TTeamControls> team = TeamControls(winner->FTeam);
-  if (!team)
-    return;
-  ShowMessage(this, QMessageBox::Information, Application->Title(), WinnerMessage(team->Name));
+  ShowMessage(this, QMessageBox::Information, Application->Title(), WinnerMessage(winner->FTeam));
 }
 
-void TfrmMainUI::SetAccessibleTexts() {
-  const auto describe = [](QWidget *control, const char *name, const char *description) {
-    if (name)
-      control->setAccessibleName(QString::fromUtf8(name));
-    control->setAccessibleDescription(QString::fromUtf8(description));
-  };
-  describe(ButtonStart, nullptr, "고른 인원으로 새 판을 시작합니다.");
-  describe(ButtonEnd, nullptr, "판을 멈춥니다. 멈춘 판은 이어 할 수 없습니다.");
-  describe(ButtonGiveUp, nullptr,
-           "이번 판에서 물러납니다. 남은 칸은 승자를 가릴 때 그대로 셉니다.");
-  describe(RadioButtonTwo, nullptr, "두 사람: 빨강과 노랑, 판 가운데에 벽 25개.");
-  describe(RadioButtonFour, nullptr, "네 사람: 빨강, 파랑, 초록, 노랑.");
-  describe(SpeedButtonAbout, "정보", "프로그램 정보 창을 엽니다.");
-  describe(ListViewPieceList, "가진 조각",
-           "둘 차례인 사람이 가진 조각. 화살표 키로 고르고 Tab으로 판에 갑니다.");
-  describe(
-      PanelBoard, nullptr,
-      "화살표 키로 고른 조각을 한 칸씩 옮기고 Enter나 Space로 놓습니다. 휠로 조각을 돌립니다.");
-  describe(ImageBoard, "판 그림", "마우스 단추를 떼는 칸에 고른 조각의 가운데 칸이 놓입니다.");
-  describe(ImageTarget, "고른 조각", "마우스나 화살표 키를 따라 판 위를 움직입니다.");
-  describe(ImagePiece, nullptr, "두 번 누르면 디버그 창이 열립니다.");
-  describe(ShapeTeamRound, "참가자 표시 바탕", "네 색 동그라미가 놓인 흰 바탕입니다.");
-  describe(ShapePieceRound, "미리 보기 바탕", "미리 보기 뒤의 회색 바탕입니다.");
-  for (const int32_t id : {tmRed, tmBlue, tmGreen, tmYellow}) {
-    const TTeamControls team = *TeamControls(id);
-    describe(team.Shape, nullptr, "검은 테두리가 있으면 그 사람이 둘 차례입니다.");
-    describe(team.Label, nullptr, "처음 조각을 놓은 뒤부터 손에 남은 칸 수를 보여 줍니다.");
-  }
-  const struct {
-    QPushButton *Button;
-    const char *Tip;
-  } transforms[] = {{ButtonClockwise, "조각을 시계 방향으로 돌립니다 (R)"},
-                    {ButtonCounterclockwise, "조각을 반시계 방향으로 돌립니다 (Shift+R)"},
-                    {ButtonSymmetrical, "조각을 좌우로 뒤집습니다 (F)"},
-                    {ButtonFlipVertical, "조각을 위아래로 뒤집습니다 (Shift+F)"}};
-  for (const auto &transform : transforms)
-    transform.Button->setToolTip(QString::fromUtf8(transform.Tip));
-}
-
-void TfrmMainUI::NameMarkers() {
-  for (const int32_t id : {tmRed, tmBlue, tmGreen, tmYellow}) {
-    const TTeamControls team = *TeamControls(id);
-    const TPlayUser *player = nullptr;
-    if (FGame)
-      for (const auto &candidate : FGame->FPlayers->FItems)
-        if (candidate->FTeam == id)
-          player = candidate.get();
-    QString name = QString::fromUtf8(team.KoreanName);
-    if (player) {
-      if (player == FGame->FCurrentPlayer)
-        name += QStringLiteral(" (차례)");
-      else if (!player->FPlaying)
-        name += QStringLiteral(" (포기)");
-      name += QStringLiteral(": 남은 칸 %1").arg(player->RemainingSquares());
-    }
-    team.Shape->setAccessibleName(name);
-    team.Label->setAccessibleName(name);
-  }
-}
-
-void TfrmMainUI::NamePreview(const TPieceItem *piece) {
-  if (!piece || !FGame || !FGame->FCurrentPlayer) {
-    ImagePiece->setAccessibleName(QStringLiteral("미리 보기: 고른 조각 없음"));
-    return;
-  }
-  int position = 0;
-  const TPieceList &hand = *FGame->FCurrentPlayer->FPieces;
-  while (position < hand.Count() && hand.GetItem(position) != piece)
-    ++position;
-  int top = PieceGridSize, bottom = -1, left = PieceGridSize, right = -1;
-  for (int row = 0; row < PieceGridSize; ++row)
-    for (int column = 0; column < PieceGridSize; ++column)
-      if (piece->FData[row * PieceGridSize + column] & cfBlock) {
-        top = std::min(top, row);
-        bottom = std::max(bottom, row);
-        left = std::min(left, column);
-        right = std::max(right, column);
-      }
-  ImagePiece->setAccessibleName(QStringLiteral("미리 보기: Block%1, %2칸 조각, 가로 %3칸 세로 %4칸")
-                                    .arg(position + 1)
-                                    .arg(piece->FSquares)
-                                    .arg(right - left + 1)
-                                    .arg(bottom - top + 1));
-}
-
-void TfrmMainUI::NameBoardCell() {
-  if (!FGame)
-    return;
-  const int32_t word = FGame->FBoard->Cells[(FBoardCell.X + 1) * BoardGridSize + FBoardCell.Y + 1];
-  QString what = QStringLiteral("빈 칸");
-  if (word == cfWall) {
-    what = QStringLiteral("벽");
-  } else {
-    for (const int32_t id : {tmRed, tmBlue, tmGreen, tmYellow}) {
-      const TTeamControls team = *TeamControls(id);
-      if (!(word & id))
-        continue;
-      if (word & cfBlock)
-        what = QString::fromUtf8(team.KoreanName) + QStringLiteral(" 조각");
-      else if (FBoardCell == team.StartCell)
-        what = QString::fromUtf8(team.KoreanName) + QStringLiteral(" 시작 칸");
-    }
-  }
-  PanelBoard->setAccessibleName(
-      QStringLiteral("판: %1행 %2열, %3").arg(FBoardCell.X + 1).arg(FBoardCell.Y + 1).arg(what));
-}
-
-std::optional<TfrmMainUI::TTeamControls> TfrmMainUI::TeamControls(int32_t team) const {
-  constexpr int32_t Last = BoardPlaySize - 1;
-  switch (team) {
-  case tmRed:
-    return TTeamControls{0, LabelRed, ShapeRed, "Red", "빨강", {0, 0}};
-  case tmBlue:
-    return TTeamControls{1, LabelBlue, ShapeBlue, "Blue", "파랑", {0, Last}};
-  case tmGreen:
-    return TTeamControls{2, LabelGreen, ShapeGreen, "Green", "초록", {Last, 0}};
-  case tmYellow:
-    return TTeamControls{3, LabelYellow, ShapeYellow, "Yellow", "노랑", {Last, Last}};
-  default:
-    return std::nullopt;
-  }
+TfrmMainUI::TTeamControls TfrmMainUI::TeamControls(int32_t team) const {
+  const TTeamControls markers[] = {{LabelRed, ShapeRed},
+                                   {LabelBlue, ShapeBlue},
+                                   {LabelGreen, ShapeGreen},
+                                   {LabelYellow, ShapeYellow}};
+  return markers[TeamIndex(team)];
 }

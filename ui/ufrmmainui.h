@@ -2,15 +2,14 @@
 // list of the pieces in hand, and its answers to the player's commands and the controller's events.
 #pragma once
 
-#include <QPoint>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "engine/upoint.h"
 #include "toolkit/ubitmap.h"
+#include "ui/uboardcursor.h"
+#include "ui/ucallguard.h"
 
 class QLabel;
 class QListWidget;
@@ -25,6 +24,8 @@ class TPanel;
 class TPieceItem;
 class TPlayMorvane;
 class TPlayUser;
+class TFloatingPiece;
+class TScreenReaderTexts;
 class TShape;
 class TTimer;
 
@@ -101,66 +102,36 @@ public:
   void DoChangePlayer(TPlayUser *player);
   void DoPlayEnd(TPlayUser *winner);
 
-protected:
-  void closeEvent(QCloseEvent *event) override;
-  bool event(QEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-  // Marks a call into the controller as running; see FormClose.
-  class TGameCall {
-  public:
-    explicit TGameCall(TfrmMainUI &form);
-    ~TGameCall();
-    TGameCall(const TGameCall &) = delete;
-    TGameCall &operator=(const TGameCall &) = delete;
-
-  private:
-    TfrmMainUI &FForm;
-  };
-
-  // The controls of a team, its names and where its first piece goes.
+  // The marker of a team: its circle and the number of squares it has left.
   struct TTeamControls {
-    int Index;
     QLabel *Label;
     TShape *Shape;
-    // In the winner's message.
-    const char *Name;
-    // For a screen reader.
-    const char *KoreanName;
-    // The drop point (row, column) that covers the team's start cell.
-    TPoint StartCell;
   };
+  // A team's marker; the team must be exactly one of the four.
+  TTeamControls TeamControls(int32_t team) const;
 
+protected:
+  void closeEvent(QCloseEvent *event) override;
+
+private:
   void CreateControls();
   void ConnectHandlers();
-  void SetAccessibleTexts();
-  std::optional<TTeamControls> TeamControls(int32_t team) const;
+  // The controller and the piece bitmap go, once no operation of the controller is under way.
   void ReleaseGame();
   // Keyboard focus goes where the player carries on: the piece list in a game, "시작" when idle.
   void FocusForNextMove();
-  // Puts the floating picture so that the piece's centre cell covers the keyboard's cell.
-  void PlaceTargetAtBoardCell();
   // Drops the chosen piece at a point (a cell when inCells, else a board pixel), hides the
   // floating picture when it was placed and keeps the cell for its player; returns whether it was.
   bool DropPiece(bool inCells, TPoint point);
-  // Names, for a screen reader, the markers with the squares each player has left, the preview
-  // with the chosen piece and the board with its cell under the keyboard's cursor.
-  void NameMarkers();
-  void NamePreview(const TPieceItem *piece);
-  void NameBoardCell();
+  // The size of a board cell in pixels of the board picture.
+  TPoint CellSize() const;
 
-  // The controller's operations now on the stack, and whether the window closed meanwhile.
-  int FGameCalls = 0;
-  bool FReleasePending = false;
-  // Where the pointer last moved, on the screen; none when no movement waits for the timer.
-  std::optional<QPoint> FPointerMoved;
-  // The board cell (row, column) under the keyboard's cursor, and whether the keys, not the
-  // mouse, placed the floating picture last.
-  TPoint FBoardCell;
-  bool FKeysSteer = false;
-  // Where each team's last piece went (row, column), by team order; none before its first.
-  std::array<std::optional<TPoint>, 4> FLastDrops;
+  // A close while an operation of the controller is on the stack releases the controller when
+  // the operation returns; every call into the controller is counted.
+  TCallGuard FGameGuard;
+  TBoardCursor FBoardCursor;
+  std::unique_ptr<TFloatingPiece> FFloatingPiece;
+  std::unique_ptr<TScreenReaderTexts> FScreenReader;
 };
 
 // The window's piece picture shrunk to a list icon: 24 x 24 on fuchsia.
