@@ -33,6 +33,6 @@ QString InstallFontSubstitutions() {
   return face;
 }
 
-bool HangulFontAvailable() {
-  return QFontMetrics(QFont(KoreanFace)).inFont(QChar(u'넷'));
+bool HangulFontAvailable(const QFont &font) {
+  return QFontMetrics(font).inFont(QChar(u'넷'));
 }

@@ -1,6 +1,7 @@
 // Font substitutes, so that the faces the windows ask for show Latin and Hangul in one face.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <string_view>
 
@@ -14,5 +15,6 @@ constexpr std::string_view NoHangulFontMessage =
 // Needs the application object.
 QString InstallFontSubstitutions();
 
-// Whether the Korean face "굴림" (or its substitute) reaches a Hangul letter.
-bool HangulFontAvailable();
+// Whether the font (or the face that stands in for it) reaches a Hangul letter. Asked about the
+// windows' own font, the check loads nothing that their first paint would not load anyway.
+bool HangulFontAvailable(const QFont &font);
