@@ -70,6 +70,10 @@ void TGrphicPrc::LoadTiles() {
   // The empty tile is drawn whole: it is never made transparent.
   LoadTileImage(&FEmptyTile, tiEmpty);
   FCellSize = {FEmptyTile.Width(), FEmptyTile.Height()};
+  ResetBoard();
+}
+
+void TGrphicPrc::ResetBoard() {
   std::fill(std::begin(FLastBoard), std::end(FLastBoard), 0);
   if (FBoardBitmap) {
     FBoardBitmap->SetWidth(BoardPlaySize * FCellSize.X);
@@ -81,7 +85,12 @@ void TGrphicPrc::LoadTiles() {
 void TGrphicPrc::DrawIntro() {
   if (!FBoardBitmap)
     return;
-  LoadTiles();
+  // The controller decodes the tiles when it is made, just before the window asks for the intro;
+  // decoding them again would only repeat that work.
+  if (FEmptyTile.Width() == 0)
+    LoadTiles();
+  else
+    ResetBoard();
   DrawBoard(nullptr);
 
   TBitmap banner;
