@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "ublockimage.h"
 #include "udiagnostics.h"
@@ -93,27 +94,30 @@ void TGrphicPrc::DrawIntro() {
     ResetBoard();
   DrawBoard(nullptr);
 
-  TBitmap banner;
-  banner.SetTransparentColor(clFuchsia);
-  banner.SetTransparent(true);
-  TCanvas &text = banner.Canvas();
-  text.BrushColor = clFuchsia;
-  text.FontSize = BannerFontSize;
-  text.FontStyle = fsBold;
-  const int width = text.TextWidth(BannerText), height = text.TextHeight(BannerText);
-  banner.SetWidth(width);
-  banner.SetHeight(height);
+  // The banner is written straight onto the board, without antialiasing, on no background and cut
+  // to its box: only its glyphs' pixels change, as they would under a keyed picture of it, and no
+  // such picture has to be made and keyed twice. The board's canvas keeps its own settings.
+  TCanvas &board = FBoardBitmap->Canvas();
+  const auto kept = std::tuple(board.BrushStyle, board.FontSize, board.FontStyle, board.FontColor,
+                               board.FontQuality);
+  board.BrushStyle = TBrushStyle::bsClear;
+  board.FontSize = BannerFontSize;
+  board.FontStyle = fsBold;
+  board.FontQuality = TFontQuality::fqNonAntialiased;
+  const int width = board.TextWidth(BannerText), height = board.TextHeight(BannerText);
 
   // The grey copy goes to the centre and the black one over it, up and to the left, so the
   // grey shows as a shadow below and to the right.
   const int x = (FBoardBitmap->Width() - width) / 2, y = (FBoardBitmap->Height() - height) / 2;
-  TCanvas &board = FBoardBitmap->Canvas();
-  text.FontColor = clGray;
-  text.TextOut(0, 0, BannerText);
-  board.Draw(x, y, banner);
-  text.FontColor = clBlack;
-  text.TextOut(0, 0, BannerText);
-  board.Draw(x - BannerShadowOffset, y - BannerShadowOffset, banner);
+  const int left = x - BannerShadowOffset, top = y - BannerShadowOffset;
+  board.Lock();
+  board.FontColor = clGray;
+  board.TextRect({x, y, x + width, y + height}, x, y, BannerText);
+  board.FontColor = clBlack;
+  board.TextRect({left, top, left + width, top + height}, left, top, BannerText);
+  board.Unlock();
+  std::tie(board.BrushStyle, board.FontSize, board.FontStyle, board.FontColor, board.FontQuality) =
+      kept;
 }
 
 void TGrphicPrc::DrawBoard(const int32_t *grid) {

@@ -229,6 +229,14 @@ TEST_F(Renderer, IntroIsTheSameWithOrWithoutTilesAndAfterAGame) {
   EXPECT_TRUE(SamePixels(FBoard.Image(), reference)) << "renderer after a game";
   EXPECT_TRUE(std::all_of(std::begin(FRenderer.FLastBoard), std::end(FRenderer.FLastBoard),
                           [](int32_t word) { return word == 0; }));
+
+  // The banner's font and brush stay with the banner.
+  const auto settings = [](TCanvas &canvas) {
+    return std::tuple(canvas.BrushStyle, canvas.FontSize, canvas.FontStyle, canvas.FontColor,
+                      canvas.FontQuality);
+  };
+  TBitmap untouched;
+  EXPECT_TRUE(settings(FBoard.Canvas()) == settings(untouched.Canvas()));
 }
 
 TEST_F(Renderer, FourPlayerStartShowsTheFourMarkersInTheirCorners) {
