@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the game against the floor (a bare Qt window of the same size),
-# both ending after their first paint: alternate runs, medians and ratios, offscreen and under Xvfb.
+# Start-up time and peak memory of the game against two floors, all ending after their first
+# paint: a bare Qt window of the same size, and that window showing one Korean label in the game's
+# font set-up (the least a Korean program loads). Alternate runs, medians and ratios, offscreen and
+# under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup-deps
@@ -8,8 +10,9 @@ tools/setup-deps
 build=${MORVANE_BENCH_BUILD_DIR:-build-bench}
 runs=${MORVANE_STARTUP_RUNS:-7}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target morvane_floor morvane_startup >/dev/null
+cmake --build "$build" --target morvane_floor morvane_floor_korean morvane_startup >/dev/null
 floor=$build/bench/morvane_floor
+korean=$build/bench/morvane_floor_korean
 game=$build/bench/morvane_startup
 
 . bench/xserver.sh
@@ -36,31 +39,40 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# Alternates the two programs (after one unmeasured run of each, to warm the caches) and prints
-# the medians, the ratios and the targets: start-up within 1.25x the floor, peak memory within 1.3x.
+# Alternates the three programs (after one unmeasured run of each, to warm the caches) and prints
+# the medians, the ratios to each floor and the targets: start-up within 1.15x the Korean floor,
+# peak memory within 1.3x the bare floor.
 compare() {
-  local platform=$1 i
-  : >"$runtime/floor" && : >"$runtime/game"
-  measure "$floor" >/dev/null && measure "$game" >/dev/null
-  for ((i = 0; i < runs; i++)); do
-    measure "$floor" >>"$runtime/floor"
-    measure "$game" >>"$runtime/game"
+  local platform=$1 i name
+  local -A programs=([floor]=$floor [korean]=$korean [game]=$game)
+  for name in floor korean game; do
+    : >"$runtime/$name"
+    measure "${programs[$name]}" >/dev/null
   done
-  local fw fm fc gw gm gc
-  fw=$(cut -d' ' -f1 "$runtime/floor" | median)
-  fm=$(cut -d' ' -f2 "$runtime/floor" | median)
-  fc=$(cut -d' ' -f3 "$runtime/floor" | median)
-  gw=$(cut -d' ' -f1 "$runtime/game" | median)
-  gm=$(cut -d' ' -f2 "$runtime/game" | median)
-  gc=$(cut -d' ' -f3 "$runtime/game" | median)
-  awk -v p="$platform" -v n="$runs" -v fw="$fw" -v fm="$fm" -v fc="$fc" -v gw="$gw" -v gm="$gm" \
-    -v gc="$gc" 'BEGIN {
+  for ((i = 0; i < runs; i++)); do
+    for name in floor korean game; do
+      measure "${programs[$name]}" >>"$runtime/$name"
+    done
+  done
+  # For wall time, peak memory and processor time in turn: the medians of the floor, the Korean
+  # floor and the game.
+  local -a medians=()
+  for i in 1 2 3; do
+    medians+=("$(for name in floor korean game; do cut -d' ' -f$i "$runtime/$name" | median; done | xargs)")
+  done
+  awk -v p="$platform" -v n="$runs" -v wall="${medians[0]}" -v rss="${medians[1]}" \
+    -v cpu="${medians[2]}" 'BEGIN {
+    split(wall, w, " "); split(rss, m, " "); split(cpu, c, " ")
     printf "%s (medians of %d runs)\n", p, n
-    printf "  %-15s %10s %10s %8s %8s\n", "", "floor", "game", "ratio", "target"
-    tw = gw / fw; tm = gm / fm
-    printf "  %-15s %7d ms %7d ms %7.2fx %7.2fx  %s\n", "wall time", fw, gw, tw, 1.25, tw <= 1.25 ? "met" : "MISSED"
-    printf "  %-15s %7.1f MB %7.1f MB %7.2fx %7.2fx  %s\n", "peak memory", fm / 1024, gm / 1024, tm, 1.3, tm <= 1.3 ? "met" : "MISSED"
-    printf "  %-15s %7d ms %7d ms %7.2fx %8s  %s\n", "processor time", fc, gc, gc / fc, "", "(less moved by other load)"
+    printf "  %-15s %10s %10s %10s %9s %9s %8s\n", "", "floor", "Korean", "game", "/floor", "/Korean", "target"
+    tw = w[3] / w[2]
+    printf "  %-15s %7d ms %7d ms %7d ms %8.2fx %8.2fx %7.2fx  %s\n", "wall time", w[1], w[2], w[3],
+      w[3] / w[1], tw, 1.15, tw <= 1.15 ? "met (against the Korean floor)" : "MISSED (against the Korean floor)"
+    tm = m[3] / m[1]
+    printf "  %-15s %7.1f MB %7.1f MB %7.1f MB %8.2fx %8.2fx %7.2fx  %s\n", "peak memory", m[1] / 1024,
+      m[2] / 1024, m[3] / 1024, tm, m[3] / m[2], 1.3, tm <= 1.3 ? "met (against the floor)" : "MISSED (against the floor)"
+    printf "  %-15s %7d ms %7d ms %7d ms %8.2fx %8.2fx %8s  %s\n", "processor time", c[1], c[2], c[3],
+      c[3] / c[1], c[3] / c[2], "", "(less moved by other load)"
   }'
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "engine/udiagnostics.h"
 #include "engine/upiece.h"
@@ -70,6 +71,10 @@ void TGrphicPrc::LoadTiles() {
   // The empty tile is drawn whole: it is never made transparent.
   LoadTileImage(&FEmptyTile, tiEmpty);
   FCellSize = {FEmptyTile.Width(), FEmptyTile.Height()};
+  ResetBoard();
+}
+
+void TGrphicPrc::ResetBoard() {
   std::fill(std::begin(FLastBoard), std::end(FLastBoard), 0);
   if (FBoardBitmap) {
     FBoardBitmap->SetWidth(BoardPlaySize * FCellSize.X);
@@ -81,30 +86,38 @@ void TGrphicPrc::LoadTiles() {
 void TGrphicPrc::DrawIntro() {
   if (!FBoardBitmap)
     return;
-  LoadTiles();
+  // The controller decodes the tiles when it is made, just before the window asks for the intro;
+  // decoding them again would only repeat that work.
+  if (FEmptyTile.Width() == 0)
+    LoadTiles();
+  else
+    ResetBoard();
   DrawBoard(nullptr);
 
-  TBitmap banner;
-  banner.SetTransparentColor(clFuchsia);
-  banner.SetTransparent(true);
-  TCanvas &text = banner.Canvas();
-  text.BrushColor = clFuchsia;
-  text.FontSize = BannerFontSize;
-  text.FontStyle = fsBold;
-  const int width = text.TextWidth(BannerText), height = text.TextHeight(BannerText);
-  banner.SetWidth(width);
-  banner.SetHeight(height);
+  // The banner is written straight onto the board, without antialiasing, on no background and cut
+  // to its box: only its glyphs' pixels change, as they would under a keyed picture of it, and no
+  // such picture has to be made and keyed twice. The board's canvas keeps its own settings.
+  TCanvas &board = FBoardBitmap->Canvas();
+  const auto kept = std::tuple(board.BrushStyle, board.FontSize, board.FontStyle, board.FontColor,
+                               board.FontQuality);
+  board.BrushStyle = TBrushStyle::bsClear;
+  board.FontSize = BannerFontSize;
+  board.FontStyle = fsBold;
+  board.FontQuality = TFontQuality::fqNonAntialiased;
+  const int width = board.TextWidth(BannerText), height = board.TextHeight(BannerText);
 
   // The grey copy goes to the centre and the black one over it, up and to the left, so the
   // grey shows as a shadow below and to the right.
   const int x = (FBoardBitmap->Width() - width) / 2, y = (FBoardBitmap->Height() - height) / 2;
-  TCanvas &board = FBoardBitmap->Canvas();
-  text.FontColor = clGray;
-  text.TextOut(0, 0, BannerText);
-  board.Draw(x, y, banner);
-  text.FontColor = clBlack;
-  text.TextOut(0, 0, BannerText);
-  board.Draw(x - BannerShadowOffset, y - BannerShadowOffset, banner);
+  const int left = x - BannerShadowOffset, top = y - BannerShadowOffset;
+  board.Lock();
+  board.FontColor = clGray;
+  board.TextRect({x, y, x + width, y + height}, x, y, BannerText);
+  board.FontColor = clBlack;
+  board.TextRect({left, top, left + width, top + height}, left, top, BannerText);
+  board.Unlock();
+  std::tie(board.BrushStyle, board.FontSize, board.FontStyle, board.FontColor, board.FontQuality) =
+      kept;
 }
 
 void TGrphicPrc::DrawBoard(const int32_t *grid) {

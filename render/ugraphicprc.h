@@ -29,7 +29,9 @@ public:
   // std::runtime_error when a tile cannot be loaded, before the cell size changes, or when the
   // picture cannot be allocated.
   void LoadTiles();
-  // An empty board with the banner "Play Morvane!" and its shadow in the middle.
+  // An empty board with the banner "Play Morvane!" and its shadow in the middle; forgets the
+  // last board and sizes the picture as LoadTiles does, decoding the tiles only when none are
+  // loaded yet.
   void DrawIntro();
   // Draws every cell of the playing area as a board before its first piece looks: walls, empty
   // cells, and the start marker of the team whose bit a cell carries (a square shows as its
@@ -53,6 +55,9 @@ public:
   TPoint FCellSize{1, 1};
 
 private:
+  // Forgets the last board and sizes the board picture (when there is one) to 20 x 20 cells at
+  // 32 bits a pixel.
+  void ResetBoard();
   // The square tile of a team, or nullptr for a value that is not exactly one team.
   TBitmap *SquareTile(int32_t team);
 };

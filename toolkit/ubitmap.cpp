@@ -186,7 +186,7 @@ QFont TCanvas::Font() const {
   font.setItalic(FontStyle & fsItalic);
   font.setUnderline(FontStyle & fsUnderline);
   font.setStrikeOut(FontStyle & fsStrikeOut);
-  if (FBitmap.Transparent())
+  if (FBitmap.Transparent() || FontQuality == TFontQuality::fqNonAntialiased)
     font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
@@ -213,15 +213,30 @@ int TCanvas::TextHeight(std::string_view) {
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
+  WriteText(x, y, text, nullptr);
+}
+
+void TCanvas::TextRect(const TRect &rect, int x, int y, std::string_view text) {
+  WriteText(x, y, text, &rect);
+}
+
+void TCanvas::WriteText(int x, int y, std::string_view text, const TRect *clip) {
   const QFont font = Font();
   const QFontMetrics metrics(font);
   const QString line = QString::fromUtf8(text.data(), qsizetype(text.size()));
   Paint([&](QPainter &painter) {
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()),
-                     ToQColor(BrushColor));
+    // A batch's painter goes on without the clipping.
+    painter.save();
+    if (clip)
+      painter.setClipRect(ToQRect(*clip));
+    if (BrushStyle == TBrushStyle::bsSolid)
+      painter.fillRect(clip ? ToQRect(*clip)
+                            : QRect(x, y, metrics.horizontalAdvance(line), metrics.height()),
+                       ToQColor(BrushColor));
     painter.setFont(font);
     painter.setPen(ToQColor(FontColor));
     painter.drawText(QPoint(x, y + metrics.ascent()), line);
+    painter.restore();
   });
 }
 

@@ -32,6 +32,11 @@ enum class TPixelFormat { pfDevice, pf8bit, pf24bit, pf32bit };
 // Font style flags.
 enum TFontStyle : uint32_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
+// A clear brush writes text with no background.
+enum class TBrushStyle { bsSolid, bsClear };
+// Non-antialiased text has only the font colour, also on an opaque bitmap.
+enum class TFontQuality { fqDefault, fqNonAntialiased };
+
 struct TRect {
   int32_t Left = 0;
   int32_t Top = 0;
@@ -61,10 +66,13 @@ public:
   TCanvas &operator=(const TCanvas &) = delete;
 
   TColor BrushColor = clWhite;
-  // Font: point size, style flags and colour; the face is the application's default.
+  // Only the text operations look at the brush style.
+  TBrushStyle BrushStyle = TBrushStyle::bsSolid;
+  // Font: point size, style flags, colour and quality; the face is the application's default.
   int FontSize = 8;
   uint32_t FontStyle = 0;
   TColor FontColor = clBlack;
+  TFontQuality FontQuality = TFontQuality::fqDefault;
 
   void Lock();
   void Unlock();
@@ -78,14 +86,19 @@ public:
   void StretchDraw(const TRect &rect, const TBitmap &source);
   int TextWidth(std::string_view text);
   int TextHeight(std::string_view text);
-  // Writes UTF-8 text with its top-left corner at (x, y) on a background of the brush colour.
-  // On a bitmap with transparency on the glyphs are not antialiased: blended edges would mix with
-  // the key colour and leave a fringe round every glyph once it is left out.
+  // Writes UTF-8 text with its top-left corner at (x, y) on a background of the brush colour,
+  // or on none with a clear brush. On a bitmap with transparency on the glyphs are not
+  // antialiased: blended edges would mix with the key colour and leave a fringe round every glyph
+  // once it is left out.
   void TextOut(int x, int y, std::string_view text);
+  // Writes text as TextOut does, cut to the rectangle, which is its background.
+  void TextRect(const TRect &rect, int x, int y, std::string_view text);
 
 private:
   friend class TBitmap;
   QFont Font() const;
+  // TextOut, or TextRect when a clipping rectangle is given.
+  void WriteText(int x, int y, std::string_view text, const TRect *clip);
   // The painter of the current batch, or a fresh one for a single operation.
   template <typename TPaint> void Paint(TPaint paint);
   // A batch's painter lets go of the picture while the bitmap replaces it, and takes up the new

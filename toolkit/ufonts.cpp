@@ -35,8 +35,8 @@ QString InstallFontSubstitutions() {
   return face;
 }
 
-bool HangulFontAvailable() {
-  return QFontMetrics(QFont(KoreanFace)).inFont(QChar(u'넷'));
+bool HangulFontAvailable(const QFont &font) {
+  return QFontMetrics(font).inFont(QChar(u'넷'));
 }
 
 QFont FormFont() {

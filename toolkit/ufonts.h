@@ -16,8 +16,9 @@ constexpr std::string_view NoHangulFontMessage =
 // Needs the application object.
 QString InstallFontSubstitutions();
 
-// Whether the Korean face "굴림" (or its substitute) reaches a Hangul letter.
-bool HangulFontAvailable();
+// Whether the font (or the face that stands in for it) reaches a Hangul letter. Asked about the
+// windows' own font, the check loads nothing that their first paint would not load anyway.
+bool HangulFontAvailable(const QFont &font);
 
 // The font of every window of the program: "MS Sans Serif" at 8 points, or the face that stands in
 // for it (see InstallFontSubstitutions).

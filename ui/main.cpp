@@ -22,7 +22,7 @@ int main(int argc, char **argv) {
   return application.Run([] {
     InstallApplicationIcon();
     InstallFontSubstitutions();
-    if (!HangulFontAvailable())
+    if (!HangulFontAvailable(FormFont()))
       std::cerr << NoHangulFontMessage << '\n';
     return std::make_unique<TfrmMainUI>();
   });

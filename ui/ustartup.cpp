@@ -4,15 +4,18 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <cstring>
 
 namespace {
-// The icons sit in the program's resources as they sit in the desktop's icon theme. Only the small
-// sizes of title bars and task lists are carried: each is sent to an X server whole at start-up,
-// and docks take the large ones from the installed theme, through the desktop entry.
+// The icons are carried as the bare RGBA pixels the icon generator drew for the theme's pictures.
+// Only the small sizes of title bars and task lists are carried: each is sent to an X server
+// whole at start-up, and docks take the large ones from the installed theme, through the desktop
+// entry.
 constexpr int IconSizes[] = {MORVANE_PROGRAM_ICON_SIZES};
+constexpr int RgbaBytes = 4;
 } // namespace
 
 bool DisplayNamed(int argc, const char *const *argv) {
@@ -28,17 +31,17 @@ bool DisplayNamed(int argc, const char *const *argv) {
 
 void InstallApplicationIcon() {
   Q_INIT_RESOURCE(morvane_icon);
-  const QString appId = QStringLiteral(MORVANE_APP_ID);
   QIcon icon;
   for (const int size : IconSizes) {
-    // Qt's own PNG reader, asked for by name: one that may guess the format loads every image
-    // plugin first.
-    QImageReader reader(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId),
-                        "png");
-    reader.setDecideFormatFromContent(false);
-    reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+    const QResource pixels(QStringLiteral(":/icons/%1x%1.rgba").arg(size));
+    // The picture is read where it lies: all its bytes must be there, uncompressed.
+    if (pixels.size() != qint64(size) * size * RgbaBytes)
+      continue;
+    // Kept as they are, the pixels are neither copied nor touched until a window system asks
+    // for the picture.
+    icon.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_RGBA8888),
+                                      Qt::NoFormatConversion));
   }
   QApplication::setWindowIcon(icon);
-  QGuiApplication::setDesktopFileName(appId);
+  QGuiApplication::setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
 }

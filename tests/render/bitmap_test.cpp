@@ -226,4 +226,40 @@ TEST(Bitmap, KeyedTextHasOnlyTheFontColourOnTheBrushColour) {
   EXPECT_EQ(grey + key, width * height);
 }
 
+// Text cut to a rectangle changes nothing outside it; inside, a clear brush leaves the picture's
+// own colour round the glyphs and a solid one its own colour. Without antialiasing the glyphs have
+// only the font colour, also on an opaque picture.
+TEST(Bitmap, TextRectChangesOnlyItsRectangle) {
+  for (const TBrushStyle style : {TBrushStyle::bsClear, TBrushStyle::bsSolid}) {
+    SCOPED_TRACE(style == TBrushStyle::bsClear ? "clear brush" : "solid brush");
+    TBitmap picture;
+    Fill(picture, 120, 40, Red);
+    TCanvas &canvas = picture.Canvas();
+    canvas.BrushColor = clWhite;
+    canvas.BrushStyle = style;
+    canvas.FontQuality = TFontQuality::fqNonAntialiased;
+    canvas.FontSize = 20;
+    canvas.FontColor = Blue;
+    // The rectangle cuts the text off after a few letters.
+    const QRect box(10, 5, 40, 30);
+    canvas.TextRect({box.left(), box.top(), box.right() + 1, box.bottom() + 1}, box.left(),
+                    box.top(), "Morvane 놀이");
+    const TColor background = style == TBrushStyle::bsClear ? Red : clWhite;
+    int changedOutside = 0, otherInside = 0, glyphs = 0;
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x) {
+        const TColor pixel = picture.Pixel(x, y);
+        if (!box.contains(x, y))
+          changedOutside += pixel != Red;
+        else if (pixel == Blue)
+          ++glyphs;
+        else
+          otherInside += pixel != background;
+      }
+    EXPECT_EQ(changedOutside, 0);
+    EXPECT_EQ(otherInside, 0);
+    EXPECT_GT(glyphs, 20);
+  }
+}
+
 } // namespace

@@ -208,6 +208,37 @@ TEST_F(Renderer, IntroIsAnEmptyBoardWithABlackBannerAndItsGreyShadow) {
     }
 }
 
+// The intro is the same picture whether the renderer has its tiles yet or not, and whatever board
+// and picture size it had: it forgets the last board and sizes the picture again.
+TEST_F(Renderer, IntroIsTheSameWithOrWithoutTilesAndAfterAGame) {
+  FRenderer.DrawIntro();
+  const QImage reference = FBoard.Image().copy();
+
+  TBitmap freshBoard;
+  TGrphicPrc fresh;
+  fresh.FBoardBitmap = &freshBoard;
+  fresh.DrawIntro();
+  EXPECT_EQ(fresh.FCellSize, (TPoint{TileSize, TileSize}));
+  EXPECT_TRUE(SamePixels(freshBoard.Image(), reference)) << "renderer without tiles";
+
+  TMorvaneBoard board;
+  board.InitBoard(gmFourPlayers);
+  FRenderer.DrawBoard(board.Cells);
+  FBoard.SetWidth(10);
+  FRenderer.DrawIntro();
+  EXPECT_TRUE(SamePixels(FBoard.Image(), reference)) << "renderer after a game";
+  EXPECT_TRUE(std::all_of(std::begin(FRenderer.FLastBoard), std::end(FRenderer.FLastBoard),
+                          [](int32_t word) { return word == 0; }));
+
+  // The banner's font and brush stay with the banner.
+  const auto settings = [](TCanvas &canvas) {
+    return std::tuple(canvas.BrushStyle, canvas.FontSize, canvas.FontStyle, canvas.FontColor,
+                      canvas.FontQuality);
+  };
+  TBitmap untouched;
+  EXPECT_TRUE(settings(FBoard.Canvas()) == settings(untouched.Canvas()));
+}
+
 TEST_F(Renderer, FourPlayerStartShowsTheFourMarkersInTheirCorners) {
   TMorvaneBoard board;
   board.InitBoard(gmFourPlayers);

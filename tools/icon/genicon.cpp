@@ -1,5 +1,6 @@
 // Draws the application icon from the built-in tiles and writes it as PNG files in the folder
-// layout of an icon theme: genicon <theme folder> <icon name> <size>...
+// layout of an icon theme, genicon <theme folder> <icon name> <size>..., or as bare RGBA bytes
+// that the program carries, genicon --rgba <folder> <size>... (one <size>x<size>.rgba a size).
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -7,9 +8,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "render/ublockimage.h"
 #include "toolkit/ubitmap.h"
@@ -71,26 +74,46 @@ QImage DrawIcon(int size) {
   return image;
 }
 
+// The picture's rows, red, green, blue and alpha bytes a pixel, whatever the machine's byte order.
+void WriteRgba(const QImage &icon, const std::filesystem::path &file) {
+  const QImage pixels = icon.convertToFormat(QImage::Format_RGBA8888);
+  std::ofstream out(file, std::ios::binary);
+  for (int y = 0; y < pixels.height(); ++y)
+    out.write(reinterpret_cast<const char *>(pixels.constScanLine(y)), pixels.width() * 4);
+  if (!out.flush())
+    throw std::runtime_error("could not write " + file.string());
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 4) {
-    std::cerr << "usage: genicon <theme folder> <icon name> <size>...\n";
+  // Either way two words come before the sizes.
+  constexpr int FirstSize = 3;
+  const bool rgba = argc > 1 && std::string_view(argv[1]) == "--rgba";
+  if (argc <= FirstSize) {
+    std::cerr << "usage: genicon <theme folder> <icon name> <size>...\n"
+                 "       genicon --rgba <folder> <size>...\n";
     return 2;
   }
-  const std::filesystem::path theme = argv[1];
-  const std::string name = argv[2];
   try {
-    for (int arg = 3; arg < argc; ++arg) {
+    for (int arg = FirstSize; arg < argc; ++arg) {
       const int size = std::stoi(argv[arg]);
       if (size < GridSize)
         throw std::runtime_error("an icon of " + std::to_string(size) + " pixels is too small");
       const std::string side = std::to_string(size);
-      const std::filesystem::path folder = theme / (side + "x" + side) / "apps";
-      std::filesystem::create_directories(folder);
-      const std::filesystem::path file = folder / (name + ".png");
-      if (!DrawIcon(size).save(QString::fromStdString(file.string()), "PNG"))
-        throw std::runtime_error("could not write " + file.string());
+      const QImage icon = DrawIcon(size);
+      if (rgba) {
+        const std::filesystem::path folder = argv[2];
+        std::filesystem::create_directories(folder);
+        WriteRgba(icon, folder / (side + "x" + side + ".rgba"));
+      } else {
+        const std::filesystem::path folder =
+            std::filesystem::path(argv[1]) / (side + "x" + side) / "apps";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = folder / (std::string(argv[2]) + ".png");
+        if (!icon.save(QString::fromStdString(file.string()), "PNG"))
+          throw std::runtime_error("could not write " + file.string());
+      }
     }
   } catch (const std::exception &error) {
     std::cerr << "genicon: " << error.what() << '\n';
