@@ -1,6 +1,6 @@
 // Seeded random games on the rules alone: each player tries drops that touch his colour at a
 // corner, and gives up when none of his tries is legal.
-#include "played_words.h"
+#include "tests/debug/played_words.h"
 
 #include <random>
 #include <vector>

@@ -15,13 +15,14 @@
 #include "engine/uplaymorvane.h"
 #include "render/ublockimage.h"
 #include "render/ugraphicprc.h"
+#include "tests/support/utiles.h"
+#include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/uimagelist.h"
 #include "toolkit/ulistview.h"
 #include "toolkit/upanel.h"
 #include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
-#include "ui_test_support.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 
 #include "debug/ufrmdebug.h"
 #include "render/ublockimage.h"
+#include "tests/support/utiles.h"
+#include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/uimagelist.h"
 #include "toolkit/ulistview.h"
@@ -22,7 +24,6 @@
 #include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
 #include "ui/ufrmabout.h"
-#include "ui_test_support.h"
 
 namespace {
 

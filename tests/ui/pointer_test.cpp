@@ -11,14 +11,13 @@
 
 #include "engine/uplaymorvane.h"
 #include "render/ublockimage.h"
+#include "tests/support/utiles.h"
+#include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
 #include "toolkit/utimer.h"
-#include "ui_test_support.h"
 
 namespace {
-
-constexpr int CellPixels = 25;
 
 using TPointerTest = TMainWindowTest;
 
@@ -54,7 +53,7 @@ TEST_F(TPointerTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen) {
   PointAtCell(2, 2);
   WaitForFloatingPicture();
   bool followed = false;
-  const QPoint target(12 * CellPixels + 12, 6 * CellPixels + 12);
+  const QPoint target(12 * TilePixels + 12, 6 * TilePixels + 12);
   const auto answering = WhenModal([this, &followed, target](QWidget *box) {
     // The main window receives no input while the question is open.
     PointAtBoardPixel(target.x(), target.y());

@@ -5,48 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "tests/support/umodalanswers.h"
 #include "ui/ufrmmainui.h"
 
 class QAbstractButton;
-class QTimer;
 class TPieceItem;
 class TPlayUser;
 class QListWidgetItem;
 class QWidget;
 
-// What a modal message box showed before it was answered.
-struct TSeenBox {
-  bool Seen = false;
-  QString Title;
-  QString Text;
-  QMessageBox::Icon Icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons Buttons;
-};
-
-// One answer to a modal message box, and where to record what the box showed.
-struct TAnswer {
-  QMessageBox::StandardButton Button;
-  TSeenBox *Seen;
-};
-
-// Runs the action on the next modal window as soon as it is up. The watch ends when the
-// returned timer goes, so a test that expects no window leaves nothing behind.
-[[nodiscard]] std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget *)> action);
-// Answers the next modal message boxes in turn, recording each one.
-[[nodiscard]] std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers);
-
-// The pixels of a cell of 25 x 25 in a picture, at (row, column) counted from 0.
-QImage CellOf(const QImage &picture, int row, int column);
-// A tile image as the board shows it.
-QImage TileImage(int8_t index);
 // The picture of a piece as the renderer draws it, and its list icon with fuchsia left out.
 QImage PiecePicture(const TPieceItem *piece);
 QImage PieceIcon(const TPieceItem *piece);

@@ -8,8 +8,8 @@
 #include <QThread>
 
 #include "render/ublockimage.h"
+#include "tests/support/ux11display.h"
 #include "toolkit/ubitmap.h"
-#include "x11_support.h"
 
 namespace {
 

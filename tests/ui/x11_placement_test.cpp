@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "x11_support.h"
+#include "tests/support/ux11display.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QImage>
 
 #include "render/ublockimage.h"
+#include "tests/support/ux11display.h"
 #include "toolkit/ubitmap.h"
-#include "x11_support.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "engine/udiagnostics.h"
 #include "engine/uplaymorvane.h"
+#include "tests/support/urulestestsupport.h"
 #include "toolkit/ubitmap.h"
-#include "utestsupport.h"
 
 // The player's team name, or "none" for no player.
 std::string PlayerName(const TPlayUser *player);

@@ -1,17 +1,14 @@
 // The invariants of a game that hold between any two operations of the controller, checked from
-// outside: by the controller's fuzzer after every operation and by the monkey test after every
-// action in the window.
+// outside: by the controller's tests and fuzzer after every operation and by the window tests
+// after every action in the window.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/ugameboard.h"
-#include "engine/upoint.h"
 
-class TPieceItem;
 class TPlayMorvane;
 
 class TGameInvariants {
@@ -42,9 +39,6 @@ private:
   std::array<int32_t, BoardGridCells> FPieceOf{};
   int32_t FPieceCount = 0;
 };
-
-// The drop points (row, column) at which the piece, as it is turned now, may lie on the board.
-std::vector<TPoint> LegalDropPoints(const int32_t *cells, const TPieceItem *piece);
 
 // The board's words, eight hexadecimal digits each, a line per row.
 std::string DumpBoard(const int32_t *cells);

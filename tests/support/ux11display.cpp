@@ -1,5 +1,5 @@
 // An X server of a test's own, the X tools run against it, and the built program started on it.
-#include "x11_support.h"
+#include "tests/support/ux11display.h"
 
 #include <gtest/gtest.h>
 

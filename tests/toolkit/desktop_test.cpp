@@ -7,13 +7,12 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
+#include <QWidget>
 #include <memory>
 
+#include "tests/support/udesktoptestsupport.h"
+#include "tests/support/uplaceonscreentest.h"
 #include "toolkit/udesktop.h"
-#include "udesktoptestsupport.h"
-#include "ui/ufrmabout.h"
-#include "ui_test_support.h"
 
 namespace {
 
@@ -60,39 +59,6 @@ TEST(TFramePlaceTest, CentresTheFrameThenKeepsItOnTheArea) {
   }
 }
 
-QScreen *ScreenNamed(const QString &name) {
-  for (QScreen *screen : QGuiApplication::screens())
-    if (screen->name() == name)
-      return screen;
-  return nullptr;
-}
-
-// A window of the main window's fixed size, on the screen named.
-std::unique_ptr<QWidget> FixedWindowOn(const QString &screenName) {
-  auto window = std::make_unique<QWidget>();
-  window->setFixedSize(700, 518);
-  window->setScreen(ScreenNamed(screenName));
-  return window;
-}
-
-class TPlaceOnScreenTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Large = ScreenNamed("s0");
-    Small = ScreenNamed("s1");
-    ASSERT_TRUE(Large && Small) << "the test screens are missing";
-  }
-  // Shows the window and checks that it stays where it was put.
-  static void ShowAt(QWidget *window, const QPoint &place) {
-    EXPECT_EQ(window->pos(), place);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    EXPECT_EQ(window->frameGeometry().topLeft(), place) << "moved when shown";
-  }
-  QScreen *Large = nullptr;
-  QScreen *Small = nullptr;
-};
-
 TEST_F(TPlaceOnScreenTest, AWindowLargerThanItsScreenShowsItsTopLeftPart) {
   // At scale 2 the small screen is 1280 x 1024 device pixels, the window 1400 x 1036.
   const std::unique_ptr<QWidget> window = FixedWindowOn("s1");
@@ -120,15 +86,6 @@ TEST_F(TPlaceOnScreenTest, AWindowOverAnotherStaysOnThatOnesScreen) {
   // the screen lets it.
   const QRect area = Small->availableGeometry();
   ShowAt(&over, {area.right() + 1 - 600, area.top() + (518 - 400) / 2});
-}
-
-TEST_F(TPlaceOnScreenTest, TheAboutBoxComesCentredOnItsOwnersScreen) {
-  const std::unique_ptr<QWidget> owner = FixedWindowOn("s1");
-  PlaceOnScreen(owner.get());
-  owner->show();
-  TAboutBox about(owner.get());
-  const QRect area = Small->availableGeometry();
-  ShowAt(&about, area.topLeft() + QPoint((area.width() - 298) / 2, (area.height() - 213) / 2));
 }
 
 struct TColourPair {

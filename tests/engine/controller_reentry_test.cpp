@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "controller_journal.h"
-#include "game_invariants.h"
+#include "tests/engine/controller_journal.h"
+#include "tests/support/ugameinvariants.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "controller_journal.h"
 #include "render/ugraphicprc.h"
+#include "tests/engine/controller_journal.h"
 
 namespace {
 

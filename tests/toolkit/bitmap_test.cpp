@@ -1,8 +1,15 @@
 // The bitmap layer: sizes and formats, keyed drawing, batches and their change notices, text.
 #include <gtest/gtest.h>
 
-#include "render/ublockimage.h"
-#include "render_support.h"
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
+#include <vector>
+
+#include "tests/support/uplayermessage.h"
+#include "tests/support/utiles.h"
+#include "toolkit/ubitmap.h"
 
 namespace {
 
@@ -15,6 +22,29 @@ void Fill(TBitmap &bitmap, int width, int height, TColor colour) {
   bitmap.SetHeight(height);
   bitmap.Canvas().BrushColor = colour;
   bitmap.Canvas().FillRect({0, 0, width, height});
+}
+
+// A picture of 25 x 25 pixels of several colours, loaded from the bytes of a BMP file as the
+// tiles are: with a palette, 8 bits a pixel, or in true colour, 24 bits a pixel.
+void LoadAsBmp(TBitmap &bitmap, bool palette) {
+  QImage picture(25, 25, palette ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+  const QVector<QRgb> colours = {qRgb(0, 0, 0), qRgb(128, 128, 128), qRgb(192, 192, 192),
+                                 qRgb(255, 255, 255)};
+  if (palette)
+    picture.setColorTable(colours);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (palette)
+        picture.setPixel(x, y, uint((x + y) % colours.size()));
+      else
+        picture.setPixel(x, y, qRgb(x * 10, y * 10, 128));
+  QByteArray bytes;
+  QBuffer file(&bytes);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(picture.save(&file, "BMP"));
+  bitmap.LoadFromStream(reinterpret_cast<const uint8_t *>(bytes.constData()),
+                        std::size_t(bytes.size()));
+  ASSERT_EQ(bitmap.PixelFormat(), palette ? TPixelFormat::pf8bit : TPixelFormat::pf24bit);
 }
 
 // A row of pixels of the bitmap, as colours.
@@ -51,10 +81,10 @@ TEST(Bitmap, ResizingKeepsTheCommonPartAndAddsWhite) {
   EXPECT_EQ(Row(bitmap, 1), (std::vector<TColor>{clWhite, clWhite, clWhite}));
 
   TBitmap palette;
-  ASSERT_TRUE(LoadBlockImage(tiEmpty, &palette));
+  ASSERT_NO_FATAL_FAILURE(LoadAsBmp(palette, true));
   palette.SetWidth(30);
   EXPECT_EQ(palette.PixelFormat(), TPixelFormat::pf8bit);
-  EXPECT_EQ(palette.Pixel(0, 0), RGBColor(118, 118, 118));
+  EXPECT_EQ(palette.Pixel(0, 0), clBlack);
   EXPECT_EQ(palette.Pixel(29, 0), clWhite);
 }
 
@@ -63,9 +93,9 @@ TEST(Bitmap, ResizingKeepsTheCommonPartAndAddsWhite) {
 TEST(Bitmap, PictureThatCannotBeAllocatedThrowsAndLeavesTheBitmapAsItWas) {
   constexpr int TooWide = 536870912; // over 2^31 bytes a line at 32 bits a pixel
   TBitmap palette;
-  ASSERT_TRUE(LoadBlockImage(tiEmpty, &palette));
+  ASSERT_NO_FATAL_FAILURE(LoadAsBmp(palette, true));
   TBitmap trueColour;
-  ASSERT_TRUE(LoadBlockImage(tiRedBlock, &trueColour));
+  ASSERT_NO_FATAL_FAILURE(LoadAsBmp(trueColour, false));
   TBitmap filled;
   Fill(filled, 2, 2, Red);
   TBitmap heightOnly;
@@ -172,7 +202,7 @@ TEST(Bitmap, BatchGoesOnAcrossAResizeAndAnAssignment) {
 
 TEST(Bitmap, AssignTakesPictureFormatAndTransparency) {
   TBitmap source;
-  ASSERT_TRUE(LoadBlockImage(tiRedBlock, &source));
+  ASSERT_NO_FATAL_FAILURE(LoadAsBmp(source, false));
   source.SetTransparentColor(clFuchsia);
   source.SetTransparent(true);
   TBitmap copy;
@@ -196,7 +226,7 @@ TEST(Bitmap, MaskIsWhiteWhereTheColourWasAndBlackElsewhere) {
 
 TEST(Bitmap, PaintingOnAPalettePictureKeepsItsPixels) {
   TBitmap bitmap;
-  ASSERT_TRUE(LoadBlockImage(tiWall, &bitmap));
+  ASSERT_NO_FATAL_FAILURE(LoadAsBmp(bitmap, true));
   const QImage before = bitmap.Image().convertToFormat(QImage::Format_RGB32);
   bitmap.Canvas().BrushColor = Red;
   bitmap.Canvas().FillRect({0, 0, 1, 1});

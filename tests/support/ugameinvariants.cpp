@@ -1,10 +1,9 @@
 // The invariants of a game, checked from outside the controller.
-#include "game_invariants.h"
+#include "tests/support/ugameinvariants.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/udiagnostics.h"
 #include "engine/upiece.h"
 #include "engine/uplayeruser.h"
 #include "engine/uplaymorvane.h"
@@ -161,32 +160,6 @@ std::string TGameInvariants::Check() {
   if (piece && CountSquares(piece->FData) != piece->FSquares)
     return Broken("turning and mirroring keep a piece's squares");
   return {};
-}
-
-std::vector<TPoint> LegalDropPoints(const int32_t *cells, const TPieceItem *piece) {
-  // Only points that put a square on a free cell touching the colour at a corner (or on its
-  // start cell) can be legal: a few dozen instead of the whole board.
-  const int32_t contact = piece->FTeam | piece->FCornerFlag;
-  // The search is no player's move: its checks are kept from the diagnostics sink.
-  TDiagnosticsSink &sink = Diagnostics();
-  SetDiagnosticsSink(nullptr);
-  std::vector<TPoint> legal;
-  for (int32_t index = 0; index < BoardGridCells; ++index) {
-    if ((cells[index] & contact) != contact || Covered(cells[index]))
-      continue;
-    for (int32_t square = 0; square < PieceGridCells; ++square) {
-      if (!Covered(piece->FData[square]))
-        continue;
-      // Piece cell (i, j) lands on grid cell (row - 2 + i, column - 2 + j).
-      const TPoint point{index / BoardGridSize + 2 - square / PieceGridSize,
-                         index % BoardGridSize + 2 - square % PieceGridSize};
-      if (std::find(legal.begin(), legal.end(), point) == legal.end() &&
-          CanPut(cells, piece, point.X, point.Y))
-        legal.push_back(point);
-    }
-  }
-  SetDiagnosticsSink(&sink);
-  return legal;
 }
 
 std::string DumpBoard(const int32_t *cells) {

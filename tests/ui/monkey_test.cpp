@@ -26,18 +26,19 @@
 
 #include "debug/ufrmdebug.h"
 #include "engine/uplaymorvane.h"
-#include "game_invariants.h"
 #include "render/ublockimage.h"
+#include "tests/support/ugameinvariants.h"
+#include "tests/support/ulegaldrops.h"
+#include "tests/support/urulestestsupport.h"
+#include "tests/support/utiles.h"
+#include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
 #include "ui/ufrmabout.h"
-#include "ui_test_support.h"
-#include "utestsupport.h"
 
 namespace {
 
 constexpr int DefaultActions = 4000;
-constexpr int CellPixels = 25;
 // How far beyond the window the cursor may wander, in pixels.
 constexpr int CursorMargin = 60;
 // How often the answerer looks for a modal window, and how long a pause lets the timer tick.
@@ -100,9 +101,8 @@ int ActionCount() {
 // The tile that the board shows for a team's square or start marker, by the team's position in
 // turn order.
 int8_t TeamTile(int32_t team, int8_t first) {
-  const int32_t teams[] = {tmRed, tmBlue, tmGreen, tmYellow};
-  for (int8_t slot = 0; slot < int8_t(std::size(teams)); ++slot)
-    if (teams[slot] == team)
+  for (int8_t slot = 0; slot < int8_t(AllTeams.size()); ++slot)
+    if (AllTeams[slot] == team)
       return int8_t(first + slot);
   return -1;
 }
@@ -319,8 +319,8 @@ protected:
   // Releases the mouse over a pixel of the cell, on the floating picture or on the board; the
   // chosen piece may lie there, so the drop must be taken.
   void DropAt(TPoint cell) {
-    PointAtBoardPixel(cell.Y * CellPixels + Pick(CellPixels),
-                      cell.X * CellPixels + Pick(CellPixels));
+    PointAtBoardPixel(cell.Y * TilePixels + Pick(TilePixels),
+                      cell.X * TilePixels + Pick(TilePixels));
     QCoreApplication::processEvents();
     const TPlayUser *player = Form->FGame->FCurrentPlayer;
     const int held = player->FPieces->Count();
@@ -375,7 +375,7 @@ protected:
     if (!FGameShown)
       return;
     const QImage board = Form->ImageBoard->Bitmap().Image().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(board.size(), QSize(BoardPlaySize * CellPixels, BoardPlaySize * CellPixels));
+    ASSERT_EQ(board.size(), QSize(BoardPlaySize * TilePixels, BoardPlaySize * TilePixels));
     const int32_t *cells = Form->FGame->FBoard->Cells;
     for (int row = 0; row < BoardPlaySize; ++row)
       for (int column = 0; column < BoardPlaySize; ++column) {
@@ -390,10 +390,10 @@ protected:
           tile = TeamTile(word & cfTeamMask, tiRedStart);
         ASSERT_GE(tile, 0) << "a covered cell of no single colour\n" << Replay();
         const QImage &expected = FTiles[tile];
-        for (int y = 0; y < CellPixels; ++y) {
+        for (int y = 0; y < TilePixels; ++y) {
           const uchar *shown =
-              board.constScanLine(row * CellPixels + y) + column * CellPixels * sizeof(QRgb);
-          ASSERT_EQ(std::memcmp(shown, expected.constScanLine(y), CellPixels * sizeof(QRgb)), 0)
+              board.constScanLine(row * TilePixels + y) + column * TilePixels * sizeof(QRgb);
+          ASSERT_EQ(std::memcmp(shown, expected.constScanLine(y), TilePixels * sizeof(QRgb)), 0)
               << "cell (" << row << ", " << column << ") with word " << std::hex << word << std::dec
               << " does not show tile " << int(tile) << "\n"
               << DumpBoard(cells) << Replay();

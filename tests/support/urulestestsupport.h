@@ -1,5 +1,5 @@
-// Helpers shared by the rules tests: grid access, boards and pieces drawn as text, a recording
-// sink.
+// Helpers of the tests that look at the rules' grids: grid access, the teams and their names,
+// boards and pieces drawn as text.
 #pragma once
 
 #include <algorithm>
@@ -10,10 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/udiagnostics.h"
 #include "engine/ugameboard.h"
 #include "engine/upiece.h"
-#include "utestsupport.h"
 
 using TGrid = std::array<int32_t, BoardGridCells>;
 using TPieceGrid = std::array<int32_t, PieceGridCells>;
@@ -52,6 +50,22 @@ inline char TeamLetter(int32_t team) {
     return 'Y';
   default:
     return '?';
+  }
+}
+
+// The colour's English name, as the winner's message and the test journals spell it.
+inline std::string TeamName(int32_t team) {
+  switch (team) {
+  case tmRed:
+    return "Red";
+  case tmBlue:
+    return "Blue";
+  case tmGreen:
+    return "Green";
+  case tmYellow:
+    return "Yellow";
+  default:
+    return "team " + std::to_string(team);
   }
 }
 

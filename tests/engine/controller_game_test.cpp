@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controller_journal.h"
+#include "tests/engine/controller_journal.h"
 
 namespace {
 

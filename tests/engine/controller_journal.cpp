@@ -1,5 +1,5 @@
 // The journal's entries and the wiring of a controller to it.
-#include "controller_journal.h"
+#include "tests/engine/controller_journal.h"
 
 #include <algorithm>
 #include <iterator>
