@@ -8,20 +8,11 @@
 #include <vector>
 
 #include "tests/engine/controller_journal.h"
+#include "tests/support/ucontrollermoves.h"
+#include "tests/support/ugameinvariants.h"
+#include "tests/support/urandomplayer.h"
 
 namespace {
-
-// Attempts a player makes before he gives up; each tenth one chooses and turns a piece afresh.
-constexpr int32_t TriesPerTurn = 200;
-constexpr int32_t TriesPerChoice = 10;
-// How far a random drop point may lie from a corner cell, so that any square of a piece can land.
-constexpr int32_t PieceReach = 2;
-
-int32_t SquaresOnBoard(const int32_t *cells, int32_t team) {
-  return static_cast<int32_t>(std::count_if(cells, cells + BoardGridCells, [team](int32_t word) {
-    return word != cfWall && (word & cfBlock) && (word & cfTeamMask) == team;
-  }));
-}
 
 int32_t SquaresInHand(const TPlayUser &player) {
   int32_t squares = 0;
@@ -32,67 +23,19 @@ int32_t SquaresInHand(const TPlayUser &player) {
   return squares;
 }
 
-testing::AssertionResult InvariantsHold(const TPlayMorvane &ctl) {
-  for (const auto &player : ctl.FPlayers->FItems) {
-    const int32_t squares =
-        SquaresOnBoard(ctl.FBoard->Cells, player->FTeam) + SquaresInHand(*player);
-    if (squares != PieceSetSquares)
-      return testing::AssertionFailure()
-             << PlayerName(player.get()) << " has " << squares << " squares on board and in hand";
-  }
-  if (!ctl.FCurrentPiece)
-    return testing::AssertionSuccess();
-  if (!ctl.FCurrentPlayer)
-    return testing::AssertionFailure() << "a piece is chosen while nobody is current";
-  const auto &hand = ctl.FCurrentPlayer->FPieces->FItems;
-  if (std::none_of(hand.begin(), hand.end(),
-                   [&ctl](const auto &piece) { return piece.get() == ctl.FCurrentPiece; }))
-    return testing::AssertionFailure() << "the chosen piece is not in the current player's hand";
-  return testing::AssertionSuccess();
-}
-
-void ChooseRandomPiece(TPlayMorvane &ctl) {
-  ctl.ChoicePiece(RandomRange(0, ctl.FCurrentPlayer->FPieces->Count()));
-  void (TPlayMorvane::*const transforms[])() = {
-      &TPlayMorvane::Clockwise, &TPlayMorvane::Counterclockwise, &TPlayMorvane::Symmetrical,
-      &TPlayMorvane::FlipVertical};
-  for (int32_t n = RandomRange(0, 4); n > 0; --n)
-    (ctl.*transforms[RandomRange(0, 4)])();
-}
-
-// Mostly near a cell where the current player may touch his colour at a corner, sometimes anywhere
-// on or just beyond the board.
-TPoint RandomDropPoint(const TPlayMorvane &ctl) {
-  const int32_t team = ctl.FCurrentPlayer->FTeam;
-  const int32_t corner = CornerFlagOf(team);
-  std::vector<int32_t> corners;
-  for (int32_t i = 0; i < BoardGridCells; ++i) {
-    const int32_t word = ctl.FBoard->Cells[i];
-    if (word != cfWall && !(word & cfBlock) && (word & team) && (word & corner))
-      corners.push_back(i);
-  }
-  if (corners.empty() || RandomRange(0, 4) == 0)
-    return {RandomRange(-PieceReach, BoardPlaySize + PieceReach),
-            RandomRange(-PieceReach, BoardPlaySize + PieceReach)};
-  const int32_t cell = corners[RandomRange(0, static_cast<int32_t>(corners.size()))];
-  return {cell / BoardGridSize - 1 + RandomRange(-PieceReach, PieceReach + 1),
-          cell % BoardGridSize - 1 + RandomRange(-PieceReach, PieceReach + 1)};
-}
-
-// Plays turns until the game is over, checking the invariants after every move.
-void PlayRandomGame(TPlayMorvane &ctl, uint8_t mode) {
+// Plays turns with the tests' random player until the game is over, checking the game's
+// invariants after every turn.
+void PlayRandomGame(TPlayMorvane &ctl, uint8_t mode, uint32_t seed) {
+  TGameInvariants invariants(ctl);
+  TRandomPlayer player(seed);
+  TControllerMoves moves(ctl);
   ctl.GameStart(mode);
-  ASSERT_TRUE(InvariantsHold(ctl));
+  ASSERT_EQ(invariants.GameStarted(), "");
+  ASSERT_EQ(invariants.Check(), "");
   while (ctl.FCurrentPlayer) {
-    bool dropped = false;
-    for (int32_t attempt = 0; attempt < TriesPerTurn && !dropped; ++attempt) {
-      if (attempt % TriesPerChoice == 0)
-        ChooseRandomPiece(ctl);
-      dropped = ctl.PieceDrop(true, RandomDropPoint(ctl));
-    }
-    if (!dropped)
+    if (!player.PlayTurn(moves))
       ctl.GiveUp();
-    ASSERT_TRUE(InvariantsHold(ctl));
+    ASSERT_EQ(invariants.Check(), "");
   }
 }
 
@@ -121,7 +64,7 @@ class ControllerRandomGame : public testing::TestWithParam<TGameCase> {};
 TEST_P(ControllerRandomGame, EndsWithTheFewestSquaresWinning) {
   TRig rig;
   RandomSeed(GetParam().Seed); // after the board's constructor, which seeds from the clock
-  PlayRandomGame(rig.Ctl, GetParam().Mode);
+  PlayRandomGame(rig.Ctl, GetParam().Mode, GetParam().Seed);
   if (HasFatalFailure())
     return;
 
@@ -154,7 +97,7 @@ TEST(ControllerNoHandlers, PlaysAWholeGame) {
   RandomSeed(4);
   ctl.SetBoardBitmap(&board);
   ctl.DisplayIntro();
-  PlayRandomGame(ctl, gmFourPlayers);
+  PlayRandomGame(ctl, gmFourPlayers, 4);
   EXPECT_EQ(ctl.FCurrentPlayer, nullptr);
 }
 

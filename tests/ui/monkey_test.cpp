@@ -19,7 +19,6 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +28,7 @@
 #include "render/ublockimage.h"
 #include "tests/support/ugameinvariants.h"
 #include "tests/support/ulegaldrops.h"
+#include "tests/support/urandomplayer.h"
 #include "tests/support/urulestestsupport.h"
 #include "tests/support/utiles.h"
 #include "tests/ui/ui_test_support.h"
@@ -112,7 +112,7 @@ protected:
   void SetUp() override {
     TMainWindowTest::SetUp();
     FSeed = Seed();
-    FRandom.seed(FSeed);
+    FPlayer = TRandomPlayer(FSeed);
     // The walls of the two-player game come from the process-wide generator.
     RandomSeed(FSeed);
     std::cout << "monkey seed " << FSeed << " (MORVANE_MONKEY_SEED=" << FSeed
@@ -131,7 +131,7 @@ protected:
     TMainWindowTest::TearDown();
   }
 
-  int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(FRandom); }
+  int Pick(int count) { return FPlayer.Draw(0, count); }
   bool Chance(int percent) { return Pick(100) < percent; }
 
   const TActionKind &PickAction() {
@@ -418,7 +418,8 @@ protected:
   }
 
   uint32_t FSeed = 0;
-  std::mt19937 FRandom;
+  // The random player of the tests, for every choice of the monkey.
+  TRandomPlayer FPlayer{0};
   std::unique_ptr<TGameInvariants> FInvariants;
   std::vector<QImage> FTiles;
   QTimer FAnswerer;
