@@ -3,7 +3,6 @@
 // each step: the counts on the circles, the outline, the preview, the list, the floating picture
 // and the board.
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -217,6 +216,8 @@ TEST_F(TGameTest, TwoPlayerGameFromStartToTheWinner) {
   EXPECT_EQ(Preview(), lastPreview);
   EXPECT_EQ(Form->ListViewPieceList->count(), 21);
   EXPECT_EQ(ItemIcon(Form->ListViewPieceList->item(4)), PieceIcon(TFreshPiece(tmYellow, 4).Piece));
+  EXPECT_TRUE(frmDebug->findChildren<QWidget *>().isEmpty())
+      << "a game with the debug window closed does not build its controls";
 }
 
 TEST_F(TGameTest, FourPlayerGameFromStartToTheWinner) {

@@ -353,7 +353,8 @@ TEST_F(TLayoutTest, StartsIdleWithTheIntroBanner) {
   EXPECT_EQ(frmMainUI, Form.get());
   ASSERT_NE(frmDebug, nullptr);
   EXPECT_FALSE(frmDebug->isVisible());
-  EXPECT_TRUE(LogLines().contains("DisplayIntro"));
+  // The intro comes while the window is built, so only its debug window has seen it.
+  EXPECT_TRUE(frmDebug->mmLog->toPlainText().split(QLatin1Char('\n')).contains("DisplayIntro"));
 
   EXPECT_TRUE(Form->RadioButtonFour->isChecked());
   EXPECT_FALSE(Form->RadioButtonTwo->isChecked());

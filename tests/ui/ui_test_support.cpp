@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QListWidgetItem>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include "debug/ufrmdebug.h"
@@ -71,11 +70,14 @@ QImage ItemIcon(const QListWidgetItem *item) {
 
 void TMainWindowTest::SetUp() {
   Form = std::make_unique<TfrmMainUI>();
+  FReports = std::make_unique<TRecordingSink>(frmDebug);
   Form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
 }
 
 void TMainWindowTest::TearDown() {
+  // The debug window is attached again, and the window detaches it as it goes.
+  FReports.reset();
   Form.reset();
 }
 
@@ -133,7 +135,10 @@ bool TMainWindowTest::PreviewIsBlank() const {
 }
 
 QStringList TMainWindowTest::LogLines() const {
-  return frmDebug->mmLog->toPlainText().split(QLatin1Char('\n'));
+  QStringList lines;
+  for (const std::string &line : FReports->FLines)
+    lines << QString::fromStdString(line);
+  return lines;
 }
 
 QStringList TMainWindowTest::LogSince(qsizetype mark) const {

@@ -1,5 +1,5 @@
 // A shown main window for each test, and the means to drive it as a player does: clicks, list
-// selection, the cursor over the board, answers to modal boxes, and the debug log.
+// selection, the cursor over the board, answers to modal boxes, and what the game reported.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "tests/support/umodalanswers.h"
+#include "tests/support/urecordingsink.h"
 #include "ui/ufrmmainui.h"
 
 class QAbstractButton;
@@ -43,7 +44,8 @@ protected:
   // default, since it hangs under the cursor).
   void Release(QWidget *receiver = nullptr);
 
-  // The debug log, a line per entry, and the event lines that came after a mark (a line count).
+  // What the game reported since the window was built, a line per entry as the debug window logs
+  // it; and the lines and the event lines that came after a mark (a line count).
   QStringList LogLines() const;
   QStringList LogSince(qsizetype mark) const;
   QStringList EventsSince(qsizetype mark) const;
@@ -53,4 +55,9 @@ protected:
   bool PreviewIsBlank() const;
 
   std::unique_ptr<TfrmMainUI> Form;
+
+private:
+  // Attached once the window is built, in front of its debug window, which still gets every
+  // report: the debug window builds its controls only where a test shows it.
+  std::unique_ptr<TRecordingSink> FReports;
 };
