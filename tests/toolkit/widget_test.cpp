@@ -79,8 +79,6 @@ TEST_F(TImageTest, ATransparentImageLeavesOutItsKeyColour) {
 }
 
 TEST_F(TImageTest, AChangeOfThePictureRepaintsTheControl) {
-  Paint(clWhite, Red);
-  QTest::qWait(20);
   int paints = 0;
   struct TCounter : QObject {
     int *Count;
@@ -91,9 +89,13 @@ TEST_F(TImageTest, AChangeOfThePictureRepaintsTheControl) {
     }
   } counter(&paints);
   Image->installEventFilter(&counter);
+  // The first picture shown, the control has no paint left to do.
+  Paint(clWhite, Red);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints > 0; }));
+  paints = 0;
   Image->Canvas().BrushColor = Blue;
   Image->Canvas().FillRect({5, 5, 10, 10});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }));
   Image->removeEventFilter(&counter);
 }
 

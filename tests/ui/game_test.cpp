@@ -374,13 +374,9 @@ TEST_F(TGameTest, TheFloatingPictureFollowsTheCursorOnlyWithinItsBounds) {
   for (const TCase &step : cases) {
     SCOPED_TRACE(step.Cursor.x() * 1000 + step.Cursor.y());
     const QPoint before = Form->ImageTarget->pos();
-    QCursor::setPos(Form->mapToGlobal(step.Cursor));
-    if (step.Moves) {
-      EXPECT_TRUE(QTest::qWaitFor([&] { return Form->ImageTarget->pos() == step.Place; }));
-    } else {
-      QTest::qWait(50);
-      EXPECT_EQ(Form->ImageTarget->pos(), before);
-    }
+    // The tick that answers the movement decides.
+    MoveCursorAndWaitForTheTick(Form->mapToGlobal(step.Cursor));
+    EXPECT_EQ(Form->ImageTarget->pos(), step.Moves ? step.Place : before);
     EXPECT_TRUE(Form->ImageTarget->isVisible());
   }
 }

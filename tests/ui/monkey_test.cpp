@@ -34,6 +34,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
+#include "toolkit/utimer.h"
 #include "ui/ufrmabout.h"
 
 namespace {
@@ -41,9 +42,8 @@ namespace {
 constexpr int DefaultActions = 4000;
 // How far beyond the window the cursor may wander, in pixels.
 constexpr int CursorMargin = 60;
-// How often the answerer looks for a modal window, and how long a pause lets the timer tick.
+// How often the answerer looks for a modal window.
 constexpr int ModalPollMilliseconds = 5;
-constexpr int PauseMilliseconds = 12;
 // The last actions shown when a check fails.
 constexpr std::size_t TraceLength = 25;
 
@@ -263,9 +263,23 @@ protected:
       QTest::mouseClick(Form->SpeedButtonAbout, Qt::LeftButton);
       break;
     case acPause:
-      QTest::qWait(PauseMilliseconds);
+      Pause();
       break;
     }
+  }
+
+  // A player who waits lets the window's timer make the tick it owes, if it owes one: such a tick
+  // is due within an interval, so it comes before a plain timer of three intervals started now.
+  void Pause() {
+    bool ticked = false;
+    const QMetaObject::Connection tick =
+        QObject::connect(Form->Timer, &TTimer::timeout, [&ticked] { ticked = true; });
+    QTimer owed;
+    owed.setSingleShot(true);
+    owed.setTimerType(Qt::PreciseTimer);
+    owed.start(3 * Form->Timer->interval());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticked || !owed.isActive(); })) << Replay();
+    QObject::disconnect(tick);
   }
 
   // Clicks a mode and the start button; a game that starts gives the walls to keep and the

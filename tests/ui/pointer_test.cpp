@@ -19,7 +19,15 @@
 
 namespace {
 
+// How long a resting pointer is watched for ticks, once the last one it may cause has come.
+constexpr int RestMilliseconds = 300;
+
 using TPointerTest = TMainWindowTest;
+
+// The middle of a board cell, in the board picture's pixels.
+QPoint CellCentre(int row, int column) {
+  return {column * TilePixels + TilePixels / 2, row * TilePixels + TilePixels / 2};
+}
 
 // Where the floating picture lies with the pointer on a board pixel.
 QPoint PictureAt(const TfrmMainUI &form, QPoint boardPixel) {
@@ -31,13 +39,12 @@ QPoint PictureAt(const TfrmMainUI &form, QPoint boardPixel) {
 TEST_F(TPointerTest, ARestingPointerCostsNoTicks) {
   Click(Form->ButtonStart);
   ClickItem(2);
-  PointAtCell(8, 8);
+  MoveCursorAndWaitForTheTick(Form->ImageBoard->mapToGlobal(CellCentre(8, 8)));
   WaitForFloatingPicture();
-  // A tick already asked for may still come.
-  QTest::qWait(50);
+  // The movement's tick has come and brought the picture: the pointer now rests.
   int ticks = 0;
   QObject::connect(Form->Timer, &TTimer::timeout, [&ticks] { ++ticks; });
-  QTest::qWait(300);
+  QTest::qWait(RestMilliseconds);
   EXPECT_EQ(ticks, 0);
   EXPECT_TRUE(Form->Timer->isActive()) << "the picture may still follow";
 
@@ -66,9 +73,11 @@ TEST_F(TPointerTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen) {
   EXPECT_TRUE(Form->ImageTarget->isVisible()) << "No leaves the picture as it was";
 
   // With the question gone, the picture is back to following movements only.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->Timer->Continuous(); }))
+      << "the timer still looks for the pointer on every tick";
   int ticks = 0;
   QObject::connect(Form->Timer, &TTimer::timeout, [&ticks] { ++ticks; });
-  QTest::qWait(200);
+  QTest::qWait(RestMilliseconds);
   EXPECT_EQ(ticks, 0);
 }
 

@@ -2,7 +2,9 @@
 #include "tests/ui/ui_test_support.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QListWidgetItem>
 #include <QPixmap>
 #include <QTest>
@@ -13,6 +15,7 @@
 #include "toolkit/ubitmap.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
+#include "toolkit/utimer.h"
 #include "ui/ustartup.h"
 
 namespace {
@@ -100,6 +103,27 @@ void TMainWindowTest::PointAtBoardPixel(int x, int y) {
 
 void TMainWindowTest::PointAtCell(int row, int column) {
   PointAtBoardPixel(column * TilePixels + TilePixels / 2, row * TilePixels + TilePixels / 2);
+}
+
+void TMainWindowTest::MoveCursorAndWaitForTheTick(const QPoint &global) {
+  // Application filters see an event in the reverse order of their installation: this one sees
+  // the movement before the window's own does and asks for the tick.
+  struct TMovementWatch : QObject {
+    bool Moved = false;
+    bool Answered = false;
+    bool eventFilter(QObject *, QEvent *event) override {
+      Moved = Moved || event->type() == QEvent::MouseMove;
+      return false;
+    }
+  } watch;
+  QCoreApplication::instance()->installEventFilter(&watch);
+  const QMetaObject::Connection tick = QObject::connect(
+      Form->Timer, &TTimer::timeout, [&watch] { watch.Answered = watch.Answered || watch.Moved; });
+  QCursor::setPos(global);
+  const bool answered = QTest::qWaitFor([&watch] { return watch.Answered; });
+  QObject::disconnect(tick);
+  QCoreApplication::instance()->removeEventFilter(&watch);
+  ASSERT_TRUE(answered) << "no tick answered the movement";
 }
 
 void TMainWindowTest::WaitForFloatingPicture() {

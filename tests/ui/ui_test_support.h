@@ -38,6 +38,9 @@ protected:
   void PointAtBoardPixel(int x, int y);
   // Puts the cursor on the centre of a board cell.
   void PointAtCell(int row, int column);
+  // Moves the cursor to a point of the screen and waits for the tick of the window's timer that
+  // answers the movement, once the window has seen it; a piece must be chosen.
+  void MoveCursorAndWaitForTheTick(const QPoint &global);
   // Waits until the floating picture has come to the cursor.
   void WaitForFloatingPicture();
   // A mouse release where the cursor is, received by the control (the floating picture by
