@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -13,38 +14,23 @@ constexpr unsigned long SettleMilliseconds = 400;
 } // namespace
 
 TX11Display::~TX11Display() {
-  for (QProcess *process : {&FProgram, &FServer})
-    if (process->state() != QProcess::NotRunning) {
-      process->kill();
-      process->waitForFinished(WaitMilliseconds);
-    }
+  if (FProgram.state() != QProcess::NotRunning) {
+    FProgram.kill();
+    FProgram.waitForFinished(WaitMilliseconds);
+  }
 }
 
 QString TX11Display::Start(const QSize &screen) {
-  for (const char *tool : {"Xvfb", "xdotool", "import"})
+  for (const char *tool : {"xdotool", "import"})
     if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-      return QStringLiteral("no X server can be started here: %1 is missing "
-                            "(tools/setup-deps installs it)")
+      return QStringLiteral("no X tools here: %1 is missing (tools/setup-deps installs it)")
           .arg(QString::fromLatin1(tool));
-  if (!FRuntime.isValid())
-    return QStringLiteral("no temporary folder for the runtime files");
-  // Xvfb picks a free display and writes its number to standard output.
-  const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
-  FServer.start(QStringLiteral("Xvfb"),
-                {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
-  if (!FServer.waitForStarted(WaitMilliseconds) || !FServer.waitForReadyRead(WaitMilliseconds))
-    return QStringLiteral("no X server can be started here: Xvfb ") + FServer.errorString();
-  FEnvironment = QProcessEnvironment::systemEnvironment();
-  FEnvironment.insert("DISPLAY", ":" + QString::fromLatin1(FServer.readLine().trimmed()));
-  FEnvironment.insert("XDG_RUNTIME_DIR", FRuntime.path());
-  FEnvironment.remove("QT_QPA_PLATFORM");
-  FEnvironment.remove("QT_SCALE_FACTOR");
-  return {};
+  return FServer.Start(screen);
 }
 
 QByteArray TX11Display::Run(const QString &program, const QStringList &arguments) {
   QProcess tool;
-  tool.setProcessEnvironment(FEnvironment);
+  tool.setProcessEnvironment(FServer.Environment());
   tool.start(program, arguments);
   if (!tool.waitForFinished(WaitMilliseconds)) {
     tool.kill();
@@ -59,7 +45,7 @@ QByteArray TX11Display::Run(const QString &program, const QStringList &arguments
 
 void TX11Display::StartProgram(const QString &program,
                                const QList<std::pair<QString, QString>> &environment) {
-  QProcessEnvironment programEnvironment = FEnvironment;
+  QProcessEnvironment programEnvironment = FServer.Environment();
   for (const auto &[name, value] : environment)
     programEnvironment.insert(name, value);
   FProgram.setProcessEnvironment(programEnvironment);
@@ -102,7 +88,8 @@ void TX11Display::ClickAt(const QPoint &point) {
 }
 
 QImage TX11Display::Screenshot() {
-  const QString file = FRuntime.filePath("screen.png");
+  const QTemporaryDir folder;
+  const QString file = folder.filePath("screen.png");
   Run("import", {"-window", "root", file});
   const QImage shot(file);
   EXPECT_FALSE(shot.isNull()) << "cannot read " << file.toStdString();

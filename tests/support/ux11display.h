@@ -5,12 +5,13 @@
 #include <QByteArray>
 #include <QImage>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+#include <utility>
+
+#include "tests/support/ux11server.h"
 
 class TX11Display {
 public:
@@ -44,8 +45,6 @@ public:
   QImage Screenshot();
 
 private:
-  QTemporaryDir FRuntime;
-  QProcess FServer;
+  TX11Server FServer;
   QProcess FProgram;
-  QProcessEnvironment FEnvironment;
 };
