@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
 namespace {
+// A generous bound for what should take a fraction of a second, so that a loaded machine only
+// makes a test slower, never failing.
 constexpr int WaitMilliseconds = 20000;
-// Long enough for a click to be handled and for timer ticks to bring the floating picture.
-constexpr unsigned long SettleMilliseconds = 400;
+// How often the screen and the focus are looked at while a test waits for them.
+constexpr unsigned long PollMilliseconds = 20;
 } // namespace
 
 TX11Display::~TX11Display() {
@@ -54,11 +57,9 @@ void TX11Display::StartProgram(const QString &program,
 }
 
 QByteArray TX11Display::FindWindow(const QString &title) {
-  const QByteArray window =
-      Run("xdotool", {"search", "--sync", "--name", "^" + title + "$"}).split('\n').first();
-  // Long enough for the window to have been placed and painted.
-  QThread::msleep(SettleMilliseconds);
-  return window;
+  return Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"})
+      .split('\n')
+      .first();
 }
 
 QRect TX11Display::WindowGeometry(const QByteArray &window) {
@@ -81,10 +82,17 @@ QRect TX11Display::WindowGeometry(const QByteArray &window) {
   return geometry;
 }
 
+QByteArray TX11Display::Focus() {
+  return Run("xdotool", {"getwindowfocus", "-f"}).trimmed();
+}
+
 void TX11Display::ClickAt(const QPoint &point) {
   Run("xdotool",
       {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
-  QThread::msleep(SettleMilliseconds);
+}
+
+void TX11Display::Keys(const QStringList &names) {
+  Run("xdotool", QStringList{"key", "--delay", "30"} + names);
 }
 
 QImage TX11Display::Screenshot() {
@@ -94,4 +102,23 @@ QImage TX11Display::Screenshot() {
   const QImage shot(file);
   EXPECT_FALSE(shot.isNull()) << "cannot read " << file.toStdString();
   return shot.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage TX11Display::WaitForScreen(const std::function<bool(const QImage &)> &shows) {
+  QImage screen;
+  WaitFor([&] {
+    screen = Screenshot();
+    return screen.isNull() || shows(screen);
+  });
+  return screen;
+}
+
+bool TX11Display::WaitFor(const std::function<bool()> &condition) {
+  const QDeadlineTimer deadline(WaitMilliseconds);
+  while (!condition()) {
+    if (deadline.hasExpired())
+      return false;
+    QThread::msleep(PollMilliseconds);
+  }
+  return true;
 }
