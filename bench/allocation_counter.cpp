@@ -1,7 +1,7 @@
 // The program's global operator new and delete in all their forms: every allocation is counted
 // before it is handed to malloc. Replacing every form keeps each pair on malloc and free, also
 // where a sanitizer's runtime brings forms of its own.
-#include "allocation_counter.h"
+#include "bench/allocation_counter.h"
 
 #include <atomic>
 #include <cstddef>

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 
-#include "allocation_counter.h"
+#include "bench/allocation_counter.h"
+#include "bench/mid_game.h"
 #include "engine/uplaymorvane.h"
-#include "random_play.h"
 #include "render/ugraphicprc.h"
+#include "tests/support/ucontrollermoves.h"
+#include "tests/support/urandomplayer.h"
 #include "toolkit/ubitmap.h"
 
 namespace {
@@ -70,30 +72,19 @@ void BM_RandomGame(benchmark::State &state) {
   TBitmap board;
   game.SetBoardBitmap(&board);
   game.DisplayIntro();
-  void (TPlayMorvane::*const transforms[])() = {
-      &TPlayMorvane::Clockwise, &TPlayMorvane::Counterclockwise, &TPlayMorvane::Symmetrical,
-      &TPlayMorvane::FlipVertical};
+  TControllerMoves moves(game);
   int64_t drops = 0;
   int64_t attempts = 0;
   for (auto _ : state) {
-    std::mt19937 random(Seed);
+    TRandomPlayer player(Seed);
     game.GameStart(gmFourPlayers);
     while (game.FCurrentPlayer) {
-      bool dropped = false;
-      for (int32_t attempt = 0; attempt < TriesPerTurn && !dropped; ++attempt, ++attempts) {
-        if (attempt % TriesPerChoice == 0) {
-          game.ChoicePiece(Draw(random, 0, game.FCurrentPlayer->FPieces->Count()));
-          for (int32_t n = Draw(random, 0, 4); n > 0; --n)
-            (game.*transforms[Draw(random, 0, 4)])();
-        }
-        dropped = game.PieceDrop(
-            true, RandomDropPoint(game.FBoard->Cells, game.FCurrentPlayer->FTeam, random));
-      }
-      if (dropped)
+      if (player.PlayTurn(moves))
         ++drops;
       else
         game.GiveUp();
     }
+    attempts += player.Attempts();
   }
   state.counters["drops"] =
       benchmark::Counter(static_cast<double>(drops), benchmark::Counter::kAvgIterations);

@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "allocation_counter.h"
+#include "bench/allocation_counter.h"
+#include "bench/mid_game.h"
 #include "engine/upiece.h"
-#include "random_play.h"
 
 namespace {
 

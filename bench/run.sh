@@ -11,9 +11,9 @@ tools/setup-deps
 build=${MORVANE_BENCH_BUILD_DIR:-build-bench}
 programs=(morvane_rules_bench morvane_render_bench morvane_handlers_bench)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target "${programs[@]}" >/dev/null
+cmake --build "$build" --target "${programs[@]}" morvane_xrun >/dev/null
 
-. bench/xserver.sh
+. bench/runtime.sh
 
 status=0
 for program in "${programs[@]}"; do
@@ -22,10 +22,6 @@ for program in "${programs[@]}"; do
   echo
 done
 
-if start_xvfb; then
-  echo "== morvane_handlers_bench under Xvfb"
-  DISPLAY=$xvfb_display QT_QPA_PLATFORM=xcb "$build/bench/morvane_handlers_bench" "$@" || status=1
-else
-  status=1
-fi
+echo "== morvane_handlers_bench under Xvfb"
+"$xrun" 1280x1024 env QT_QPA_PLATFORM=xcb "$build/bench/morvane_handlers_bench" "$@" || status=1
 exit $status

@@ -10,12 +10,12 @@ tools/setup-deps
 build=${MORVANE_BENCH_BUILD_DIR:-build-bench}
 runs=${MORVANE_STARTUP_RUNS:-7}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target morvane_floor morvane_floor_korean morvane_startup >/dev/null
+cmake --build "$build" --target morvane_floor morvane_floor_korean morvane_startup morvane_xrun >/dev/null
 floor=$build/bench/morvane_floor
 korean=$build/bench/morvane_floor_korean
 game=$build/bench/morvane_startup
 
-. bench/xserver.sh
+. bench/runtime.sh
 
 # Milliseconds of processor time that this shell's children used, from the output of `times`.
 children_cpu() {
@@ -78,5 +78,7 @@ compare() {
 
 QT_QPA_PLATFORM=offscreen compare offscreen
 
-start_xvfb
-DISPLAY=$xvfb_display QT_QPA_PLATFORM=xcb compare Xvfb
+# The same comparison in a shell on an X server of its own.
+export -f children_cpu measure median compare
+export runtime runs floor korean game
+"$xrun" 1280x1024 env QT_QPA_PLATFORM=xcb bash -c 'compare Xvfb'

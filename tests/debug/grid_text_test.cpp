@@ -11,8 +11,8 @@
 #include <set>
 
 #include "debug/ufrmdebug.h"
-#include "debug_test_support.h"
-#include "played_words.h"
+#include "tests/debug/debug_test_support.h"
+#include "tests/debug/played_words.h"
 
 namespace {
 

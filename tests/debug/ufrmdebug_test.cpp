@@ -23,12 +23,12 @@
 #include <string>
 
 #include "debug/ufrmdebug.h"
-#include "debug_test_support.h"
 #include "engine/udiagnostics.h"
 #include "engine/ugameboard.h"
 #include "engine/upiece.h"
+#include "tests/debug/debug_test_support.h"
+#include "tests/support/udesktoptestsupport.h"
 #include "toolkit/udesktop.h"
-#include "udesktoptestsupport.h"
 
 namespace {
 

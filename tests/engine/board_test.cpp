@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules_test_support.h"
+#include "tests/support/urulestestsupport.h"
 
 namespace {
 

@@ -1,44 +1,25 @@
-// The 21 pieces: their squares and marks, stamping per team, the transforms and the list of a hand.
+// The 21 pieces: together every shape of one to five squares once, each whole and centred on its
+// reference cell, with the marks that its squares call for in its team's words; the transforms and
+// the list of a hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "rules_test_support.h"
+#include "tests/support/urulestestsupport.h"
 
 namespace {
 
-using TSquareSet = std::set<std::pair<int32_t, int32_t>>;
-
-// The squares of each piece of a fresh hand, in hand order.
-const std::vector<TSquareSet> HandSquares = {
-    {{3, 3}},
-    {{2, 3}, {3, 3}},
-    {{2, 3}, {3, 3}, {4, 3}},
-    {{2, 3}, {3, 3}, {3, 4}},
-    {{1, 3}, {2, 3}, {3, 3}, {4, 3}},
-    {{2, 3}, {3, 3}, {4, 2}, {4, 3}},
-    {{2, 3}, {3, 3}, {3, 4}, {4, 3}},
-    {{2, 3}, {2, 4}, {3, 3}, {3, 4}},
-    {{2, 2}, {2, 3}, {3, 3}, {3, 4}},
-    {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}},
-    {{1, 3}, {2, 3}, {3, 3}, {4, 2}, {4, 3}},
-    {{1, 3}, {2, 3}, {3, 2}, {3, 3}, {4, 2}},
-    {{2, 3}, {3, 2}, {3, 3}, {4, 2}, {4, 3}},
-    {{2, 2}, {2, 3}, {3, 3}, {4, 2}, {4, 3}},
-    {{1, 3}, {2, 3}, {2, 4}, {3, 3}, {4, 3}},
-    {{2, 3}, {3, 3}, {4, 2}, {4, 3}, {4, 4}},
-    {{2, 2}, {3, 2}, {4, 2}, {4, 3}, {4, 4}},
-    {{2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 4}},
-    {{2, 2}, {3, 2}, {3, 3}, {3, 4}, {4, 4}},
-    {{2, 2}, {3, 2}, {3, 3}, {3, 4}, {4, 3}},
-    {{2, 3}, {3, 2}, {3, 3}, {3, 4}, {4, 3}},
-};
+using TSquare = std::pair<int32_t, int32_t>;
+using TSquareSet = std::set<TSquare>;
 
 TSquareSet SquaresOf(const TPieceItem &piece) {
   TSquareSet squares;
@@ -49,31 +30,143 @@ TSquareSet SquaresOf(const TPieceItem &piece) {
   return squares;
 }
 
-// The word a correctly stamped piece holds at (row, column), given its squares: an edge mark
-// beside a square, a corner mark diagonal to one, otherwise nothing.
-int32_t ExpectedWord(const TPieceItem &piece, const TSquareSet &squares, int32_t row,
-                     int32_t column) {
-  auto square = [&](int32_t r, int32_t c) { return squares.count({r, c}) > 0; };
-  if (square(row, column))
-    return piece.FTeam | cfBlock;
-  if (square(row - 1, column) || square(row + 1, column) || square(row, column - 1) ||
-      square(row, column + 1))
-    return piece.FTeam | piece.FEdgeFlag;
-  if (square(row - 1, column - 1) || square(row - 1, column + 1) || square(row + 1, column - 1) ||
-      square(row + 1, column + 1))
-    return piece.FTeam | piece.FCornerFlag;
-  return 0;
+// The shape of the squares whatever their place, turn and mirror image: of the eight ways to
+// turn and mirror them, the one whose squares, moved to the top-left, sort first.
+std::vector<TSquare> FreeShape(const TSquareSet &squares) {
+  std::vector<TSquare> least;
+  for (int32_t way = 0; way < 8; ++way) {
+    std::vector<TSquare> shape;
+    for (auto [row, column] : squares) {
+      if (way & 1)
+        column = -column;
+      if (way & 2)
+        row = -row;
+      if (way & 4)
+        std::swap(row, column);
+      shape.emplace_back(row, column);
+    }
+    int32_t top = std::numeric_limits<int32_t>::max(), left = top;
+    for (const auto &[row, column] : shape) {
+      top = std::min(top, row);
+      left = std::min(left, column);
+    }
+    for (TSquare &square : shape)
+      square = {square.first - top, square.second - left};
+    std::sort(shape.begin(), shape.end());
+    if (least.empty() || shape < least)
+      least = shape;
+  }
+  return least;
 }
 
-void ExpectStampedFrom(const TPieceItem &piece, const TSquareSet &squares) {
+// Whether every square can be reached from every other through squares that share an edge.
+bool Connected(const TSquareSet &squares) {
+  TSquareSet reached{*squares.begin()};
+  std::vector<TSquare> open{*squares.begin()};
+  while (!open.empty()) {
+    const auto [row, column] = open.back();
+    open.pop_back();
+    for (const TSquare &next : {TSquare{row - 1, column}, TSquare{row + 1, column},
+                                TSquare{row, column - 1}, TSquare{row, column + 1}})
+      if (squares.count(next) && reached.insert(next).second)
+        open.push_back(next);
+  }
+  return reached == squares;
+}
+
+TEST(PieceSet, HoldsEveryShapeOfOneToFiveSquaresOnce) {
+  TPieceList hand(tmRed);
+  ASSERT_EQ(hand.Count(), PieceCount);
+  std::set<std::vector<TSquare>> shapes;
+  std::map<std::size_t, int32_t> bySize;
+  std::size_t lastSize = 0;
+  for (int32_t position = 0; position < PieceCount; ++position) {
+    SCOPED_TRACE(testing::Message() << "piece " << position);
+    const TSquareSet squares = SquaresOf(*hand.GetItem(position));
+    ASSERT_FALSE(squares.empty());
+    EXPECT_TRUE(Connected(squares)) << "its squares are one piece";
+    EXPECT_TRUE(shapes.insert(FreeShape(squares)).second) << "its shape is another piece's";
+    ++bySize[squares.size()];
+    EXPECT_GE(squares.size(), lastSize) << "a hand goes from the small pieces to the large";
+    lastSize = squares.size();
+  }
+  // As many shapes of each size as there are (turned and mirrored shapes counted once): being
+  // whole and all different, the pieces are every one of them.
+  EXPECT_EQ(bySize, (std::map<std::size_t, int32_t>{{1, 1}, {2, 1}, {3, 2}, {4, 5}, {5, 12}}));
+}
+
+// The reference cell is what lands on the board cell a drop names, the cell under the pointer: a
+// square in the middle of the piece, or the middle itself for the one piece with no square there.
+TEST(PieceSet, EachPieceLiesInItsPictureCentredOnTheReferenceCell) {
+  TPieceList hand(tmBlue);
+  for (int32_t position = 0; position < PieceCount; ++position) {
+    SCOPED_TRACE(testing::Message() << "piece " << position);
+    const TSquareSet squares = SquaresOf(*hand.GetItem(position));
+    int32_t top = PieceGridSize, bottom = -1, left = PieceGridSize, right = -1;
+    for (const auto &[row, column] : squares) {
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+      left = std::min(left, column);
+      right = std::max(right, column);
+    }
+    // The picture of a piece shows the 5 x 5 cells round the reference cell.
+    EXPECT_GE(top, PieceCenter - 2);
+    EXPECT_LE(bottom, PieceCenter + 2);
+    EXPECT_GE(left, PieceCenter - 2);
+    EXPECT_LE(right, PieceCenter + 2);
+    const double middleRow = (top + bottom) / 2.0, middleColumn = (left + right) / 2.0;
+    const auto distance = [&](const TSquare &square) {
+      return std::abs(square.first - middleRow) + std::abs(square.second - middleColumn);
+    };
+    const TSquare reference{PieceCenter, PieceCenter};
+    if (!squares.count(reference)) {
+      EXPECT_EQ(distance(reference), 0) << "a reference cell that is no square is the middle";
+      continue;
+    }
+    for (const TSquare &square : squares)
+      EXPECT_LE(distance(reference), distance(square))
+          << "a square nearer the middle: " << square.first << "," << square.second;
+  }
+}
+
+// The marks a piece's squares call for: every cell beside a square that is no square itself
+// carries the edge mark, every other cell diagonal to a square the corner mark, and no cell any
+// mark that no square calls for.
+void ExpectMarksFollowFromTheSquares(const TPieceItem &piece) {
+  const TSquareSet squares = SquaresOf(piece);
+  const auto word = [&piece](int32_t row, int32_t column) {
+    return piece.FData[row * PieceGridSize + column];
+  };
+  const auto squareAt = [&squares](int32_t row, int32_t column) {
+    return squares.count({row, column}) > 0;
+  };
+  std::set<TSquare> beside, diagonal;
+  for (const auto &[row, column] : squares) {
+    EXPECT_EQ(word(row, column), piece.FTeam | cfBlock) << "a square at " << row << "," << column;
+    for (const int32_t step : {-1, 1}) {
+      for (const TSquare &next : {TSquare{row + step, column}, TSquare{row, column + step}})
+        if (!squareAt(next.first, next.second))
+          beside.insert(next);
+      for (const int32_t across : {-1, 1})
+        if (!squareAt(row + step, column + across))
+          diagonal.insert({row + step, column + across});
+    }
+  }
   for (int32_t row = 0; row < PieceGridSize; ++row)
-    for (int32_t column = 0; column < PieceGridSize; ++column)
-      EXPECT_EQ(piece.FData[row * PieceGridSize + column],
-                ExpectedWord(piece, squares, row, column))
-          << "at " << row << "," << column;
+    for (int32_t column = 0; column < PieceGridSize; ++column) {
+      if (squareAt(row, column))
+        continue;
+      SCOPED_TRACE(testing::Message() << "at " << row << "," << column);
+      if (beside.count({row, column}))
+        EXPECT_EQ(word(row, column), piece.FTeam | piece.FEdgeFlag) << "beside a square";
+      else if (diagonal.count({row, column}))
+        EXPECT_EQ(word(row, column), piece.FTeam | piece.FCornerFlag) << "diagonal to a square";
+      else
+        EXPECT_EQ(word(row, column), 0) << "touching no square";
+    }
 }
 
-TEST(PieceTemplates, EveryPieceOfEveryTeamHasItsSquaresAndTheirMarks) {
+TEST(PieceTemplates, EveryPieceOfEveryTeamCarriesTheMarksOfItsSquares) {
   for (const int32_t team : AllTeams) {
     TPieceList hand(team);
     ASSERT_EQ(hand.Count(), PieceCount);
@@ -82,9 +175,8 @@ TEST(PieceTemplates, EveryPieceOfEveryTeamHasItsSquaresAndTheirMarks) {
       const TPieceItem &piece = *hand.GetItem(position);
       EXPECT_EQ(piece.FTeam, team);
       EXPECT_EQ(piece.FOwner, &hand);
-      EXPECT_EQ(SquaresOf(piece), HandSquares[position]);
-      EXPECT_EQ(piece.FSquares, static_cast<int32_t>(HandSquares[position].size()));
-      ExpectStampedFrom(piece, HandSquares[position]);
+      EXPECT_EQ(piece.FSquares, static_cast<int32_t>(SquaresOf(piece).size()));
+      ExpectMarksFollowFromTheSquares(piece);
     }
   }
 }
@@ -202,19 +294,22 @@ TEST(PieceTransforms, IdentitiesHoldForEveryPiece) {
 TEST(PieceTransforms, PiecesStayWholeAndInsideUnderAnySequence) {
   const TTransform transforms[] = {Clockwise, Counterclockwise, LeftRight, UpDown};
   TPieceList hand(tmYellow);
+  const TPieceList fresh(tmYellow);
   std::mt19937 random(12345);
   for (int32_t position = 0; position < PieceCount; ++position) {
     SCOPED_TRACE(testing::Message() << "piece " << position);
     TPieceItem &piece = *hand.GetItem(position);
+    const TSquareSet untouched = SquaresOf(*fresh.GetItem(position));
     for (int32_t step = 0; step < 12; ++step) {
       (piece.*transforms[random() % 4])();
       const TSquareSet squares = SquaresOf(piece);
-      EXPECT_EQ(piece.FSquares, static_cast<int32_t>(HandSquares[position].size()));
+      EXPECT_EQ(piece.FSquares, static_cast<int32_t>(untouched.size()));
       EXPECT_EQ(static_cast<int32_t>(squares.size()), piece.FSquares);
+      EXPECT_EQ(FreeShape(squares), FreeShape(untouched)) << "turned, it is the same piece";
       for (const auto &[row, column] : squares)
         EXPECT_TRUE(row >= 1 && row <= 5 && column >= 1 && column <= 5) << row << "," << column;
-      // The marks move with the squares, so the grid is again a correctly stamped piece.
-      ExpectStampedFrom(piece, squares);
+      // The marks move with the squares, so the grid again carries the marks of its squares.
+      ExpectMarksFollowFromTheSquares(piece);
       EXPECT_EQ(piece.FTeam, tmYellow);
       EXPECT_EQ(piece.FCornerFlag, YD);
       EXPECT_EQ(piece.FEdgeFlag, YN);

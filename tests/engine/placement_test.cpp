@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "rules_test_support.h"
+#include "tests/support/urecordingsink.h"
+#include "tests/support/urulestestsupport.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/uplayeruser.h"
-#include "rules_test_support.h"
+#include "tests/support/urulestestsupport.h"
 
 namespace {
 

@@ -15,9 +15,10 @@
 
 #include "engine/ugameboard.h"
 #include "engine/uplaymorvane.h"
-#include "fuzz_support.h"
-#include "game_invariants.h"
 #include "render/ugraphicprc.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/ugameinvariants.h"
+#include "tests/support/ulegaldrops.h"
 #include "toolkit/ubitmap.h"
 
 namespace {

@@ -1,13 +1,15 @@
 // The application object of the fuzz targets and their invariant check.
-#include "fuzz_support.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/support/utestscreens.h"
+
 void StartOffscreenApplication() {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseTestScreens();
   static int argc = 1;
   static char name[] = "morvane-fuzz";
   static char *argv[] = {name, nullptr};

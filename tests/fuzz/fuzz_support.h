@@ -2,7 +2,7 @@
 // stops a run when an invariant breaks.
 #pragma once
 
-// Creates the one application object, on the offscreen platform; bitmaps and fonts need it and
+// Creates the one application object, on the test screens; bitmaps and fonts need it and
 // nothing is ever shown. Qt gets an argument list of its own, so it takes none of the fuzzer's.
 void StartOffscreenApplication();
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "fuzz_support.h"
 #include "render/ublockimage.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "toolkit/ubitmap.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "render/ublockimage.h"
-#include "render_support.h"
+#include "tests/support/utiles.h"
 
 namespace {
 
-constexpr int Last = TileSize - 1;
+constexpr int Last = TilePixels - 1;
 constexpr TColor Fuchsia = clFuchsia;
 
 TColor Grey(uint8_t level) {
@@ -82,21 +82,21 @@ TEST(TileImages, EachTextIsAWholeUncompressedBmpFileOfItsKind) {
     EXPECT_EQ(Field(bytes, 26, 2), 1u);
     EXPECT_EQ(Field(bytes, 28, 2), file.BitsPerPixel);
     EXPECT_EQ(Field(bytes, 30, 4), 0u);
-    EXPECT_EQ(Field(bytes, 34, 4), file.RowBytes * TileSize);
+    EXPECT_EQ(Field(bytes, 34, 4), file.RowBytes * TilePixels);
     EXPECT_EQ(Field(bytes, 38, 4), file.Resolution);
     EXPECT_EQ(Field(bytes, 42, 4), file.Resolution);
     EXPECT_EQ(Field(bytes, 46, 4), file.ColoursUsed);
     EXPECT_EQ(Field(bytes, 50, 4), 0u);
-    const uint32_t pixelBytes = TileSize * file.BitsPerPixel / 8;
-    for (int row = 0; row < TileSize; ++row)
+    const uint32_t pixelBytes = TilePixels * file.BitsPerPixel / 8;
+    for (int row = 0; row < TilePixels; ++row)
       for (uint32_t pad = pixelBytes; pad < file.RowBytes; ++pad)
         EXPECT_EQ(bytes[file.PixelOffset + row * file.RowBytes + pad], 0)
             << "padding of row " << row;
 
     TBitmap bitmap;
     ASSERT_TRUE(LoadBlockImage(file.Index, &bitmap));
-    EXPECT_EQ(bitmap.Width(), TileSize);
-    EXPECT_EQ(bitmap.Height(), TileSize);
+    EXPECT_EQ(bitmap.Width(), TilePixels);
+    EXPECT_EQ(bitmap.Height(), TilePixels);
     EXPECT_EQ(bitmap.PixelFormat(), file.Format);
     if (file.Format == TPixelFormat::pf8bit) {
       const QList<QRgb> palette = bitmap.Image().colorTable();
@@ -270,8 +270,8 @@ TEST(TileImages, MarkersAreTheEmptyCellWithTheMiddleOfTheirSquare) {
                                     {tiYellowStart, tiYellowBlock, 0}}) {
     SCOPED_TRACE(testing::Message() << "marker " << int(marker.Marker));
     const QImage picture = TileImage(marker.Marker), square = TileImage(marker.Square);
-    for (int row = 0; row < TileSize; ++row)
-      for (int column = 0; column < TileSize; ++column) {
+    for (int row = 0; row < TilePixels; ++row)
+      for (int column = 0; column < TilePixels; ++column) {
         const int squareRow = row - marker.RowShift;
         const bool copied = squareRow >= 7 && squareRow <= 17 && column >= 7 && column <= 17;
         EXPECT_EQ(PixelOf(picture, row, column),
@@ -306,7 +306,7 @@ TEST(TileLoader, TextThatHoldsNoWholePictureGivesFalseAndLeavesTheBitmap) {
     ASSERT_TRUE(LoadBlockImage(tiWall, &bitmap));
     EXPECT_FALSE(LoadBitmapFromHex(bad.Text, &bitmap));
     EXPECT_EQ(bitmap.PixelFormat(), TPixelFormat::pf8bit);
-    EXPECT_EQ(bitmap.Width(), TileSize);
+    EXPECT_EQ(bitmap.Width(), TilePixels);
   }
 }
 

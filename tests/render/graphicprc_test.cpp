@@ -1,12 +1,17 @@
 // The renderer: the intro banner, whole boards, updates of changed cells and piece pictures.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QString>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -14,12 +19,14 @@
 #include "engine/upiece.h"
 #include "render/ublockimage.h"
 #include "render/ugraphicprc.h"
-#include "render_support.h"
+#include "tests/support/uplayermessage.h"
+#include "tests/support/urecordingsink.h"
+#include "tests/support/utiles.h"
 
 namespace {
 
-constexpr int BoardPixels = BoardPlaySize * TileSize;
-constexpr int PiecePixels = 5 * TileSize;
+constexpr int BoardPixels = BoardPlaySize * TilePixels;
+constexpr int PiecePixels = 5 * TilePixels;
 // A colour no tile has: a picture painted with it before a drawing shows which cells were drawn.
 constexpr TColor Untouched = RGBColor(0, 255, 0);
 constexpr char UntouchedCell = '~';
@@ -41,7 +48,7 @@ char ShownCell(const QImage &cell) {
   for (const auto &[shown, tile] : tiles)
     if (SamePixels(cell, tile))
       return shown;
-  return CountColour(cell, Untouched) == TileSize * TileSize ? UntouchedCell : '?';
+  return CountColour(cell, Untouched) == TilePixels * TilePixels ? UntouchedCell : '?';
 }
 
 // The picture as rows of text, one character a cell.
@@ -73,6 +80,15 @@ int32_t &Cell(int32_t *grid, int playRow, int playColumn) {
   return grid[(playRow + 1) * BoardGridSize + playColumn + 1];
 }
 
+// Saves the picture as <build>/pictures/<name>.png, for a person to look at.
+void SavePicture(const QImage &picture, std::string_view name) {
+  const QDir folder(MORVANE_PICTURES_DIR);
+  ASSERT_TRUE(folder.mkpath("."));
+  const QString path =
+      folder.filePath(QString::fromUtf8(name.data(), qsizetype(name.size())) + ".png");
+  EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+}
+
 void Paint(TBitmap &bitmap, TColor colour) {
   bitmap.Canvas().BrushColor = colour;
   bitmap.Canvas().FillRect({0, 0, bitmap.Width(), bitmap.Height()});
@@ -99,10 +115,10 @@ TEST(RendererWithoutPicture, LoadsTilesButDrawsAndRemembersNothing) {
   EXPECT_EQ(renderer.FBoardBitmap, nullptr);
   EXPECT_EQ(renderer.FCellSize, (TPoint{1, 1}));
   renderer.LoadTiles();
-  EXPECT_EQ(renderer.FCellSize, (TPoint{TileSize, TileSize}));
+  EXPECT_EQ(renderer.FCellSize, (TPoint{TilePixels, TilePixels}));
   for (const TBitmap *tile : {&renderer.FRedTile, &renderer.FBlueTile, &renderer.FGreenTile,
                               &renderer.FYellowTile, &renderer.FWallTile}) {
-    EXPECT_EQ(tile->Width(), TileSize);
+    EXPECT_EQ(tile->Width(), TilePixels);
     EXPECT_EQ(tile->TransparentColor(), clFuchsia);
     EXPECT_TRUE(tile->Transparent());
   }
@@ -130,7 +146,7 @@ TEST(TileLoading, TileThatCannotBeLoadedThrowsForThePlayer) {
     }
   TBitmap tile;
   LoadTileImage(&tile, tiEmpty);
-  EXPECT_EQ(tile.Width(), TileSize);
+  EXPECT_EQ(tile.Width(), TilePixels);
 }
 
 TEST_F(Renderer, LoadingTilesSizesThePictureAndForgetsTheLastBoard) {
@@ -174,7 +190,7 @@ TEST_F(Renderer, IntroIsAnEmptyBoardWithABlackBannerAndItsGreyShadow) {
   for (int py = 0; py < BoardPixels; ++py)
     for (int px = 0; px < BoardPixels; ++px) {
       const QRgb pixel = picture.pixel(px, py) & 0xFFFFFF;
-      if (pixel == (empty.pixel(px % TileSize, py % TileSize) & 0xFFFFFF))
+      if (pixel == (empty.pixel(px % TilePixels, py % TilePixels) & 0xFFFFFF))
         continue;
       if (pixel == (black & 0xFFFFFF))
         blackGlyphs |= QRect(px, py, 1, 1);
@@ -198,8 +214,8 @@ TEST_F(Renderer, IntroIsAnEmptyBoardWithABlackBannerAndItsGreyShadow) {
   EXPECT_EQ(shadowWithoutText, 0);
   EXPECT_GT(CountColour(picture, clGray), width);
 
-  const int firstBannerRow = bannerBox.top() / TileSize,
-            lastBannerRow = shadowBox.bottom() / TileSize;
+  const int firstBannerRow = bannerBox.top() / TilePixels,
+            lastBannerRow = shadowBox.bottom() / TilePixels;
   const std::string shown = ShownBoard(FBoard);
   for (int row = 0; row < BoardPlaySize; ++row)
     if (row < firstBannerRow || row > lastBannerRow) {
@@ -423,7 +439,7 @@ TEST_F(Renderer, OneSquarePiecePictureIsItsTileInTheMiddleOfFuchsia) {
   EXPECT_TRUE(picture.Transparent());
   EXPECT_TRUE(SamePixels(CellOf(picture.Image(), 2, 2), TileImage(tiRedBlock)));
   EXPECT_EQ(CountColour(picture.Image(), clFuchsia),
-            PiecePixels * PiecePixels - TileSize * TileSize);
+            PiecePixels * PiecePixels - TilePixels * TilePixels);
 }
 
 TEST_F(Renderer, PiecePicturesShowEachSquareOfEveryPieceInItsColour) {
@@ -453,9 +469,9 @@ TEST_F(Renderer, PiecePicturesShowEachSquareOfEveryPieceInItsColour) {
           const bool square = piece->FData[row * PieceGridSize + column] & cfBlock;
           const QImage cell = CellOf(picture.Image(), row - 1, column - 1);
           expected += square ? 'X' : '.';
-          shown += SamePixels(cell, TileImage(colour.Tile))              ? 'X'
-                   : CountColour(cell, clFuchsia) == TileSize * TileSize ? '.'
-                                                                         : '?';
+          shown += SamePixels(cell, TileImage(colour.Tile))                  ? 'X'
+                   : CountColour(cell, clFuchsia) == TilePixels * TilePixels ? '.'
+                                                                             : '?';
         }
       EXPECT_EQ(shown, expected) << "piece " << index;
       sheet.Canvas().Draw(Gap + index % SheetColumns * Pitch, Gap + index / SheetColumns * Pitch,
@@ -469,14 +485,15 @@ TEST_F(Renderer, PiecePicturesShowEachSquareOfEveryPieceInItsColour) {
 TEST(TilePictures, SaveTheTenTilesEnlarged) {
   constexpr int Scale = 8, Gap = 8;
   TBitmap sheet;
-  sheet.SetWidth(BlockImageCount * (TileSize * Scale + Gap) + Gap);
-  sheet.SetHeight(TileSize * Scale + 2 * Gap);
+  sheet.SetWidth(BlockImageCount * (TilePixels * Scale + Gap) + Gap);
+  sheet.SetHeight(TilePixels * Scale + 2 * Gap);
   Paint(sheet, clWhite);
   for (int8_t index = 0; index < BlockImageCount; ++index) {
     TBitmap tile;
     ASSERT_TRUE(LoadBlockImage(index, &tile));
-    const int left = Gap + index * (TileSize * Scale + Gap);
-    sheet.Canvas().StretchDraw({left, Gap, left + TileSize * Scale, Gap + TileSize * Scale}, tile);
+    const int left = Gap + index * (TilePixels * Scale + Gap);
+    sheet.Canvas().StretchDraw({left, Gap, left + TilePixels * Scale, Gap + TilePixels * Scale},
+                               tile);
   }
   SavePicture(sheet.Image(), "tiles");
 }

@@ -3,7 +3,6 @@
 // each step: the counts on the circles, the outline, the preview, the list, the floating picture
 // and the board.
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -15,13 +14,14 @@
 #include "engine/uplaymorvane.h"
 #include "render/ublockimage.h"
 #include "render/ugraphicprc.h"
+#include "tests/support/utiles.h"
+#include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/uimagelist.h"
 #include "toolkit/ulistview.h"
 #include "toolkit/upanel.h"
 #include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
-#include "ui_test_support.h"
 
 namespace {
 
@@ -216,6 +216,8 @@ TEST_F(TGameTest, TwoPlayerGameFromStartToTheWinner) {
   EXPECT_EQ(Preview(), lastPreview);
   EXPECT_EQ(Form->ListViewPieceList->count(), 21);
   EXPECT_EQ(ItemIcon(Form->ListViewPieceList->item(4)), PieceIcon(TFreshPiece(tmYellow, 4).Piece));
+  EXPECT_TRUE(frmDebug->findChildren<QWidget *>().isEmpty())
+      << "a game with the debug window closed does not build its controls";
 }
 
 TEST_F(TGameTest, FourPlayerGameFromStartToTheWinner) {
@@ -372,13 +374,9 @@ TEST_F(TGameTest, TheFloatingPictureFollowsTheCursorOnlyWithinItsBounds) {
   for (const TCase &step : cases) {
     SCOPED_TRACE(step.Cursor.x() * 1000 + step.Cursor.y());
     const QPoint before = Form->ImageTarget->pos();
-    QCursor::setPos(Form->mapToGlobal(step.Cursor));
-    if (step.Moves) {
-      EXPECT_TRUE(QTest::qWaitFor([&] { return Form->ImageTarget->pos() == step.Place; }));
-    } else {
-      QTest::qWait(50);
-      EXPECT_EQ(Form->ImageTarget->pos(), before);
-    }
+    // The tick that answers the movement decides.
+    MoveCursorAndWaitForTheTick(Form->mapToGlobal(step.Cursor));
+    EXPECT_EQ(Form->ImageTarget->pos(), step.Moves ? step.Place : before);
     EXPECT_TRUE(Form->ImageTarget->isVisible());
   }
 }

@@ -10,9 +10,10 @@
 
 #include "engine/uplaymorvane.h"
 #include "render/ublockimage.h"
+#include "tests/support/utiles.h"
+#include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
-#include "ui_test_support.h"
 
 namespace {
 

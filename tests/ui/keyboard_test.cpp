@@ -17,16 +17,15 @@
 
 #include "debug/ufrmdebug.h"
 #include "engine/uplaymorvane.h"
-#include "game_invariants.h"
+#include "tests/support/ulegaldrops.h"
+#include "tests/support/utiles.h"
+#include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
 #include "toolkit/upanel.h"
 #include "toolkit/ushape.h"
-#include "ui_test_support.h"
 
 namespace {
-
-constexpr int CellPixels = 25;
 
 class TKeyboardTest : public TMainWindowTest {
 protected:
@@ -81,8 +80,8 @@ protected:
 
   // Where the floating picture lies when the piece's centre cell covers a board cell.
   QPoint PictureOverCell(TPoint cell) const {
-    return Form->ImageBoard->pos() + QPoint(cell.Y * CellPixels, cell.X * CellPixels) -
-           QPoint(2 * CellPixels, 2 * CellPixels);
+    return Form->ImageBoard->pos() + QPoint(cell.Y * TilePixels, cell.X * TilePixels) -
+           QPoint(2 * TilePixels, 2 * TilePixels);
   }
 
   // Chooses the piece at a position of the list with the arrow keys, from the first item.

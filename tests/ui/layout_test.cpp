@@ -7,14 +7,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 
 #include "debug/ufrmdebug.h"
 #include "render/ublockimage.h"
+#include "tests/support/utiles.h"
+#include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/uimagelist.h"
 #include "toolkit/ulistview.h"
@@ -22,7 +27,6 @@
 #include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
 #include "ui/ufrmabout.h"
-#include "ui_test_support.h"
 
 namespace {
 
@@ -62,190 +66,161 @@ struct TControlRow {
   const char *Name;
   std::function<QWidget *(TfrmMainUI &)> Control;
   TKind Kind;
-  QRect Place;
   const char *Caption;
   bool EnabledAtStart;
 };
 
-// In the order of creation, so each one is drawn over the ones before it.
+// The window's controls, what each is and what it shows as the window opens.
 const TControlRow ControlRows[] = {
-    {"ShapeTeamRound",
-     [](TfrmMainUI &f) { return f.ShapeTeamRound; },
-     TKind::Shape,
-     {532, 63, 137, 33},
-     "",
+    {"ShapeTeamRound", [](TfrmMainUI &f) { return f.ShapeTeamRound; }, TKind::Shape, "", true},
+    {"ShapePieceRound", [](TfrmMainUI &f) { return f.ShapePieceRound; }, TKind::Shape, "", true},
+    {"ImagePiece", [](TfrmMainUI &f) { return f.ImagePiece; }, TKind::Image, "", true},
+    {"ShapeRed", [](TfrmMainUI &f) { return f.ShapeRed; }, TKind::Shape, "", true},
+    {"ShapeBlue", [](TfrmMainUI &f) { return f.ShapeBlue; }, TKind::Shape, "", true},
+    {"ShapeGreen", [](TfrmMainUI &f) { return f.ShapeGreen; }, TKind::Shape, "", true},
+    {"ShapeYellow", [](TfrmMainUI &f) { return f.ShapeYellow; }, TKind::Shape, "", true},
+    {"LabelRed", [](TfrmMainUI &f) { return f.LabelRed; }, TKind::Label, "0", true},
+    {"LabelBlue", [](TfrmMainUI &f) { return f.LabelBlue; }, TKind::Label, "0", true},
+    {"LabelGreen", [](TfrmMainUI &f) { return f.LabelGreen; }, TKind::Label, "0", true},
+    {"LabelYellow", [](TfrmMainUI &f) { return f.LabelYellow; }, TKind::Label, "0", true},
+    {"SpeedButtonAbout", [](TfrmMainUI &f) { return f.SpeedButtonAbout; }, TKind::SpeedButton, "&?",
      true},
-    {"ShapePieceRound",
-     [](TfrmMainUI &f) { return f.ShapePieceRound; },
-     TKind::Shape,
-     {540, 104, 121, 121},
-     "",
-     true},
-    {"ImagePiece",
-     [](TfrmMainUI &f) { return f.ImagePiece; },
-     TKind::Image,
-     {548, 112, 105, 105},
-     "",
-     true},
-    {"ShapeRed",
-     [](TfrmMainUI &f) { return f.ShapeRed; },
-     TKind::Shape,
-     {540, 67, 25, 25},
-     "",
-     true},
-    {"ShapeBlue",
-     [](TfrmMainUI &f) { return f.ShapeBlue; },
-     TKind::Shape,
-     {572, 67, 25, 25},
-     "",
-     true},
-    {"ShapeGreen",
-     [](TfrmMainUI &f) { return f.ShapeGreen; },
-     TKind::Shape,
-     {604, 67, 25, 25},
-     "",
-     true},
-    {"ShapeYellow",
-     [](TfrmMainUI &f) { return f.ShapeYellow; },
-     TKind::Shape,
-     {636, 67, 25, 25},
-     "",
-     true},
-    {"LabelRed",
-     [](TfrmMainUI &f) { return f.LabelRed; },
-     TKind::Label,
-     {546, 73, 14, 13},
-     "0",
-     true},
-    {"LabelBlue",
-     [](TfrmMainUI &f) { return f.LabelBlue; },
-     TKind::Label,
-     {577, 73, 14, 13},
-     "0",
-     true},
-    {"LabelGreen",
-     [](TfrmMainUI &f) { return f.LabelGreen; },
-     TKind::Label,
-     {609, 73, 14, 13},
-     "0",
-     true},
-    {"LabelYellow",
-     [](TfrmMainUI &f) { return f.LabelYellow; },
-     TKind::Label,
-     {642, 73, 14, 13},
-     "0",
-     true},
-    {"SpeedButtonAbout",
-     [](TfrmMainUI &f) { return f.SpeedButtonAbout; },
-     TKind::SpeedButton,
-     {670, 39, 10, 16},
-     "&?",
-     true},
-    {"ButtonStart",
-     [](TfrmMainUI &f) { return f.ButtonStart; },
-     TKind::PushButton,
-     {520, 8, 57, 25},
-     "시작",
-     true},
-    {"ButtonEnd",
-     [](TfrmMainUI &f) { return f.ButtonEnd; },
-     TKind::PushButton,
-     {578, 8, 57, 25},
-     "중지",
+    {"ButtonStart", [](TfrmMainUI &f) { return f.ButtonStart; }, TKind::PushButton, "시작", true},
+    {"ButtonEnd", [](TfrmMainUI &f) { return f.ButtonEnd; }, TKind::PushButton, "중지", false},
+    {"ButtonFlipVertical", [](TfrmMainUI &f) { return f.ButtonFlipVertical; }, TKind::PushButton,
+     "상하 대칭", false},
+    {"ButtonCounterclockwise", [](TfrmMainUI &f) { return f.ButtonCounterclockwise; },
+     TKind::PushButton, "반시계 방향", false},
+    {"ButtonClockwise", [](TfrmMainUI &f) { return f.ButtonClockwise; }, TKind::PushButton,
+     "시계 방향", false},
+    {"ButtonSymmetrical", [](TfrmMainUI &f) { return f.ButtonSymmetrical; }, TKind::PushButton,
+     "좌우 대칭", false},
+    {"ListViewPieceList", [](TfrmMainUI &f) { return f.ListViewPieceList; }, TKind::ListView, "",
      false},
-    {"ButtonFlipVertical",
-     [](TfrmMainUI &f) { return f.ButtonFlipVertical; },
-     TKind::PushButton,
-     {605, 258, 75, 25},
-     "상하 대칭",
+    {"PanelBoard", [](TfrmMainUI &f) { return f.PanelBoard; }, TKind::Panel, "", true},
+    {"ImageBoard", [](TfrmMainUI &f) { return f.ImageBoard; }, TKind::Image, "", true},
+    {"ImageTarget", [](TfrmMainUI &f) { return f.ImageTarget; }, TKind::Image, "", true},
+    {"ButtonGiveUp", [](TfrmMainUI &f) { return f.ButtonGiveUp; }, TKind::PushButton, "포기",
      false},
-    {"ButtonCounterclockwise",
-     [](TfrmMainUI &f) { return f.ButtonCounterclockwise; },
-     TKind::PushButton,
-     {529, 232, 75, 25},
-     "반시계 방향",
-     false},
-    {"ButtonClockwise",
-     [](TfrmMainUI &f) { return f.ButtonClockwise; },
-     TKind::PushButton,
-     {605, 232, 75, 25},
-     "시계 방향",
-     false},
-    {"ButtonSymmetrical",
-     [](TfrmMainUI &f) { return f.ButtonSymmetrical; },
-     TKind::PushButton,
-     {529, 258, 75, 25},
-     "좌우 대칭",
-     false},
-    {"ListViewPieceList",
-     [](TfrmMainUI &f) { return f.ListViewPieceList; },
-     TKind::ListView,
-     {520, 288, 169, 217},
-     "",
-     false},
-    {"PanelBoard",
-     [](TfrmMainUI &f) { return f.PanelBoard; },
-     TKind::Panel,
-     {8, 8, 502, 502},
-     "",
+    {"RadioButtonTwo", [](TfrmMainUI &f) { return f.RadioButtonTwo; }, TKind::RadioButton, "둘이서",
      true},
-    {"ImageBoard",
-     [](TfrmMainUI &f) { return f.ImageBoard; },
-     TKind::Image,
-     {1, 1, 500, 500},
-     "",
-     true},
-    {"ImageTarget",
-     [](TfrmMainUI &f) { return f.ImageTarget; },
-     TKind::Image,
-     {352, 128, 33, 33},
-     "",
-     true},
-    {"ButtonGiveUp",
-     [](TfrmMainUI &f) { return f.ButtonGiveUp; },
-     TKind::PushButton,
-     {636, 8, 57, 25},
-     "포기",
-     false},
-    {"RadioButtonTwo",
-     [](TfrmMainUI &f) { return f.RadioButtonTwo; },
-     TKind::RadioButton,
-     {528, 40, 59, 17},
-     "둘이서",
-     true},
-    {"RadioButtonFour",
-     [](TfrmMainUI &f) { return f.RadioButtonFour; },
-     TKind::RadioButton,
-     {611, 40, 59, 17},
-     "넷이서",
-     true},
+    {"RadioButtonFour", [](TfrmMainUI &f) { return f.RadioButtonFour; }, TKind::RadioButton,
+     "넷이서", true},
 };
 
 using TLayoutTest = TMainWindowTest;
 
-TEST_F(TLayoutTest, EveryControlHasItsKindPlaceCaptionAndStartState) {
-  int lastIndex = -1;
-  QWidget *lastParent = nullptr;
+TEST_F(TLayoutTest, EveryControlHasItsKindCaptionAndStartState) {
+  QSet<QWidget *> listed;
   for (const TControlRow &row : ControlRows) {
     SCOPED_TRACE(row.Name);
     QWidget *control = row.Control(*Form);
     ASSERT_NE(control, nullptr);
+    listed << control;
     EXPECT_TRUE(IsKind(control, row.Kind));
-    EXPECT_EQ(control->geometry(), row.Place);
     EXPECT_EQ(CaptionOf(control), QString::fromUtf8(row.Caption));
     EXPECT_EQ(control->isEnabled(), row.EnabledAtStart);
     const bool onBoard = control == Form->ImageBoard || control == Form->ImageTarget;
     EXPECT_EQ(control->parentWidget(),
               onBoard ? static_cast<QWidget *>(Form->PanelBoard) : Form.get());
-    // Created in table order: within one parent, later controls are drawn on top.
-    const int index = int(control->parentWidget()->children().indexOf(control));
-    if (control->parentWidget() == lastParent) {
-      EXPECT_GT(index, lastIndex);
-    }
-    lastParent = control->parentWidget();
-    lastIndex = index;
   }
-  EXPECT_EQ(std::size(ControlRows) + 2, 27u) << "with the image list and the timer";
+  // No control of the window or of the board's panel is missing from the list; the windows it
+  // owns (the debug window) are no controls of it.
+  for (QWidget *owner :
+       {static_cast<QWidget *>(Form.get()), static_cast<QWidget *>(Form->PanelBoard)})
+    for (QWidget *child : owner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      EXPECT_TRUE(child->isWindow() || listed.contains(child)) << child->metaObject()->className();
+}
+
+// The board is where the pointer's cells are counted from, and the window's size is fixed: 20 x
+// 20 cells of 25 pixels at (9, 9) in the window, inside a one-pixel frame.
+TEST_F(TLayoutTest, TheBoardLiesAtItsPlace) {
+  EXPECT_EQ(Form->PanelBoard->geometry(), QRect(8, 8, 502, 502));
+  EXPECT_EQ(Form->ImageBoard->geometry(), QRect(1, 1, 500, 500));
+}
+
+// Where the controls lie as a player needs them: each within the window, none over another that
+// takes input or shows a text, everything else to the right of the board, the marker circles in a
+// row in turn order on their panel with each count centred on its circle, the preview in the
+// middle of its frame, and the buttons in their rows; a control that lies on another is drawn over
+// it.
+TEST_F(TLayoutTest, TheControlsLieApartInTheirGroupsWithinTheWindow) {
+  for (const TControlRow &row : ControlRows) {
+    QWidget *control = row.Control(*Form);
+    EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << row.Name;
+  }
+
+  const QList<QWidget *> apart = {
+      Form->ButtonStart,       Form->ButtonEnd,         Form->ButtonGiveUp,
+      Form->RadioButtonTwo,    Form->RadioButtonFour,   Form->SpeedButtonAbout,
+      Form->ShapeTeamRound,    Form->ShapePieceRound,   Form->ButtonCounterclockwise,
+      Form->ButtonClockwise,   Form->ButtonSymmetrical, Form->ButtonFlipVertical,
+      Form->ListViewPieceList, Form->PanelBoard};
+  for (qsizetype a = 0; a < apart.size(); ++a) {
+    if (apart[a] != Form->PanelBoard) {
+      EXPECT_GT(apart[a]->geometry().left(), Form->PanelBoard->geometry().right())
+          << apart[a]->metaObject()->className() << " right of the board";
+    }
+    for (qsizetype b = a + 1; b < apart.size(); ++b)
+      EXPECT_FALSE(apart[a]->geometry().intersects(apart[b]->geometry()))
+          << apart[a]->metaObject()->className() << " " << a << " over "
+          << apart[b]->metaObject()->className() << " " << b;
+  }
+
+  const std::array<TShape *, 4> circles = {Form->ShapeRed, Form->ShapeBlue, Form->ShapeGreen,
+                                           Form->ShapeYellow};
+  const std::array<QLabel *, 4> counts = {Form->LabelRed, Form->LabelBlue, Form->LabelGreen,
+                                          Form->LabelYellow};
+  for (std::size_t team = 0; team < circles.size(); ++team) {
+    SCOPED_TRACE(team);
+    const QRect circle = circles[team]->geometry();
+    EXPECT_TRUE(Form->ShapeTeamRound->geometry().contains(circle));
+    EXPECT_EQ(circle.size(), circles[0]->size());
+    EXPECT_EQ(circle.top(), circles[0]->y()) << "one row";
+    if (team > 0) {
+      EXPECT_GT(circle.left(), circles[team - 1]->geometry().right()) << "in turn order";
+    }
+    EXPECT_TRUE(circle.contains(counts[team]->geometry()));
+    const QPoint off = counts[team]->geometry().center() - circle.center();
+    EXPECT_LE(off.manhattanLength(), 1) << "the count is centred on its circle";
+  }
+  EXPECT_TRUE(Form->ShapePieceRound->geometry().contains(Form->ImagePiece->geometry()));
+  EXPECT_EQ(Form->ImagePiece->geometry().center(), Form->ShapePieceRound->geometry().center());
+
+  // Rows read left to right: 시작, 중지, 포기; 둘이서, 넷이서; the turns above the mirrors,
+  // counter-clockwise and left-right on the left.
+  const auto expectRow = [](const QList<QWidget *> &row) {
+    for (qsizetype i = 1; i < row.size(); ++i) {
+      EXPECT_EQ(row[i]->geometry().top(), row[0]->geometry().top());
+      EXPECT_EQ(row[i]->size(), row[0]->size());
+      EXPECT_GT(row[i]->geometry().left(), row[i - 1]->geometry().right());
+    }
+  };
+  expectRow({Form->ButtonStart, Form->ButtonEnd, Form->ButtonGiveUp});
+  expectRow({Form->RadioButtonTwo, Form->RadioButtonFour});
+  expectRow({Form->ButtonCounterclockwise, Form->ButtonClockwise});
+  expectRow({Form->ButtonSymmetrical, Form->ButtonFlipVertical});
+  EXPECT_EQ(Form->ButtonSymmetrical->x(), Form->ButtonCounterclockwise->x());
+  EXPECT_GT(Form->ButtonSymmetrical->y(), Form->ButtonCounterclockwise->geometry().bottom());
+
+  // Siblings overlap only where one lies on the other, which is drawn over it.
+  for (QWidget *owner :
+       {static_cast<QWidget *>(Form.get()), static_cast<QWidget *>(Form->PanelBoard)}) {
+    const QObjectList stack = owner->children();
+    for (const TControlRow &upper : ControlRows)
+      for (const TControlRow &lower : ControlRows) {
+        QWidget *over = upper.Control(*Form);
+        QWidget *under = lower.Control(*Form);
+        if (over == under || over->parentWidget() != owner || under->parentWidget() != owner ||
+            !over->geometry().intersects(under->geometry()) ||
+            over->geometry().contains(under->geometry()))
+          continue;
+        EXPECT_TRUE(under->geometry().contains(over->geometry()))
+            << upper.Name << " and " << lower.Name << " overlap in part";
+        EXPECT_GT(stack.indexOf(over), stack.indexOf(under))
+            << upper.Name << " is drawn over " << lower.Name;
+      }
+  }
 }
 
 TEST_F(TLayoutTest, TheWindowIsAFixedGreyFrameCaptionedPlayMorvane) {
@@ -352,7 +327,8 @@ TEST_F(TLayoutTest, StartsIdleWithTheIntroBanner) {
   EXPECT_EQ(frmMainUI, Form.get());
   ASSERT_NE(frmDebug, nullptr);
   EXPECT_FALSE(frmDebug->isVisible());
-  EXPECT_TRUE(LogLines().contains("DisplayIntro"));
+  // The intro comes while the window is built, so only its debug window has seen it.
+  EXPECT_TRUE(frmDebug->mmLog->toPlainText().split(QLatin1Char('\n')).contains("DisplayIntro"));
 
   EXPECT_TRUE(Form->RadioButtonFour->isChecked());
   EXPECT_FALSE(Form->RadioButtonTwo->isChecked());
@@ -405,6 +381,27 @@ TEST_F(TLayoutTest, EnableGameControlsSwitchesOnlyTheGameControls) {
   }
 }
 
+// The About box's layout: the panel and, below it, the OK button in the middle across the box;
+// on the panel the picture, whole and at its own size, and the texts, none over another, the
+// comment beside its heading.
+void ExpectAboutLayout(const TAboutBox &about) {
+  EXPECT_TRUE(about.rect().contains(about.Panel1->geometry()));
+  EXPECT_TRUE(about.rect().contains(about.OKButton->geometry()));
+  EXPECT_GT(about.OKButton->y(), about.Panel1->geometry().bottom());
+  EXPECT_LE(std::abs(about.OKButton->geometry().center().x() - about.rect().center().x()), 1);
+  EXPECT_EQ(about.ProgramIcon->size(),
+            QSize(about.ProgramIcon->Bitmap().Width(), about.ProgramIcon->Bitmap().Height()));
+  const QList<QWidget *> parts = {about.ProgramIcon, about.ProductName, about.Version,
+                                  about.Copyright,   about.Comments,    about.Label1};
+  for (qsizetype a = 0; a < parts.size(); ++a) {
+    EXPECT_TRUE(about.Panel1->rect().contains(parts[a]->geometry())) << a;
+    for (qsizetype b = a + 1; b < parts.size(); ++b)
+      EXPECT_FALSE(parts[a]->geometry().intersects(parts[b]->geometry())) << a << " over " << b;
+  }
+  EXPECT_EQ(about.Label1->y(), about.Comments->y());
+  EXPECT_GT(about.Label1->x(), about.Comments->geometry().right());
+}
+
 // How a player closes the About dialog.
 struct TCloseWay {
   const char *Name;
@@ -433,12 +430,10 @@ TEST_F(TLayoutTest, AboutOpensInBothStatesAndClosesEveryWay) {
         EXPECT_EQ(shown->windowTitle(), "About");
         EXPECT_EQ(shown->size(), QSize(298, 213));
         EXPECT_TRUE(shown->OKButton->isDefault());
-        EXPECT_EQ(shown->OKButton->geometry(), QRect(111, 180, 75, 25));
-        EXPECT_EQ(shown->ProgramIcon->geometry(), QRect(8, 8, 68, 102));
+        ExpectAboutLayout(*shown);
         EXPECT_EQ(shown->ProgramIcon->Bitmap().Width(), 68);
         EXPECT_EQ(shown->ProgramIcon->Bitmap().Height(), 102);
         EXPECT_FALSE(shown->Copyright->text().isEmpty());
-        EXPECT_EQ(shown->Label1->geometry(), QRect(80, 120, 145, 26));
         EXPECT_TRUE(shown->Label1->wordWrap());
         way.Close(shown);
       });

@@ -11,16 +11,23 @@
 
 #include "engine/uplaymorvane.h"
 #include "render/ublockimage.h"
+#include "tests/support/utiles.h"
+#include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
 #include "toolkit/utimer.h"
-#include "ui_test_support.h"
 
 namespace {
 
-constexpr int CellPixels = 25;
+// How long a resting pointer is watched for ticks, once the last one it may cause has come.
+constexpr int RestMilliseconds = 300;
 
 using TPointerTest = TMainWindowTest;
+
+// The middle of a board cell, in the board picture's pixels.
+QPoint CellCentre(int row, int column) {
+  return {column * TilePixels + TilePixels / 2, row * TilePixels + TilePixels / 2};
+}
 
 // Where the floating picture lies with the pointer on a board pixel.
 QPoint PictureAt(const TfrmMainUI &form, QPoint boardPixel) {
@@ -32,13 +39,12 @@ QPoint PictureAt(const TfrmMainUI &form, QPoint boardPixel) {
 TEST_F(TPointerTest, ARestingPointerCostsNoTicks) {
   Click(Form->ButtonStart);
   ClickItem(2);
-  PointAtCell(8, 8);
+  MoveCursorAndWaitForTheTick(Form->ImageBoard->mapToGlobal(CellCentre(8, 8)));
   WaitForFloatingPicture();
-  // A tick already asked for may still come.
-  QTest::qWait(50);
+  // The movement's tick has come and brought the picture: the pointer now rests.
   int ticks = 0;
   QObject::connect(Form->Timer, &TTimer::timeout, [&ticks] { ++ticks; });
-  QTest::qWait(300);
+  QTest::qWait(RestMilliseconds);
   EXPECT_EQ(ticks, 0);
   EXPECT_TRUE(Form->Timer->isActive()) << "the picture may still follow";
 
@@ -54,7 +60,7 @@ TEST_F(TPointerTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen) {
   PointAtCell(2, 2);
   WaitForFloatingPicture();
   bool followed = false;
-  const QPoint target(12 * CellPixels + 12, 6 * CellPixels + 12);
+  const QPoint target(12 * TilePixels + 12, 6 * TilePixels + 12);
   const auto answering = WhenModal([this, &followed, target](QWidget *box) {
     // The main window receives no input while the question is open.
     PointAtBoardPixel(target.x(), target.y());
@@ -67,9 +73,11 @@ TEST_F(TPointerTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen) {
   EXPECT_TRUE(Form->ImageTarget->isVisible()) << "No leaves the picture as it was";
 
   // With the question gone, the picture is back to following movements only.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->Timer->Continuous(); }))
+      << "the timer still looks for the pointer on every tick";
   int ticks = 0;
   QObject::connect(Form->Timer, &TTimer::timeout, [&ticks] { ++ticks; });
-  QTest::qWait(200);
+  QTest::qWait(RestMilliseconds);
   EXPECT_EQ(ticks, 0);
 }
 

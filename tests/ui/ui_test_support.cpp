@@ -1,81 +1,36 @@
 // A shown main window for each test, and the means to drive it as a player does.
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QListWidgetItem>
 #include <QPixmap>
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include "debug/ufrmdebug.h"
-#include "render/ublockimage.h"
 #include "render/ugraphicprc.h"
+#include "tests/support/utiles.h"
 #include "toolkit/ubitmap.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
+#include "toolkit/utimer.h"
+#include "ui/ustartup.h"
 
 namespace {
-constexpr int CellPixels = 25;
-constexpr int ModalPollMilliseconds = 5;
+
 const QStringList EventNames = {"OnPlayerPieceCount", "OnBoardChange", "OnChoicePiece",
                                 "OnChangePlayer", "OnPlayEnd"};
-} // namespace
 
-std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget *)> action) {
-  auto poll = std::make_unique<QTimer>();
-  QTimer *timer = poll.get();
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (QWidget *modal = QApplication::activeModalWidget()) {
-      timer->stop();
-      action(modal);
-    }
-  });
-  timer->start(ModalPollMilliseconds);
-  return poll;
-}
+// The program's windows show its icon and belong to its desktop entry, as in the program.
+class TProgramIcon final : public ::testing::Environment {
+public:
+  void SetUp() override { InstallApplicationIcon(); }
+};
+[[maybe_unused]] ::testing::Environment *const ProgramIcon =
+    ::testing::AddGlobalTestEnvironment(new TProgramIcon);
 
-std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers) {
-  auto poll = std::make_unique<QTimer>();
-  QTimer *timer = poll.get();
-  auto answered = std::make_shared<std::size_t>(0);
-  // The box just answered may still be closing when the next tick comes.
-  auto last = std::make_shared<QPointer<QMessageBox>>();
-  QObject::connect(timer, &QTimer::timeout, [timer, answers, answered, last] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || box == *last)
-      return;
-    const TAnswer &answer = answers[(*answered)++];
-    answer.Seen->Seen = true;
-    answer.Seen->Title = box->windowTitle();
-    answer.Seen->Text = box->text();
-    answer.Seen->Icon = box->icon();
-    answer.Seen->Buttons = box->standardButtons();
-    *last = box;
-    if (*answered == answers.size())
-      timer->stop();
-    if (QAbstractButton *button = box->button(answer.Button))
-      button->click();
-  });
-  timer->start(ModalPollMilliseconds);
-  return poll;
-}
-
-QImage CellOf(const QImage &picture, int row, int column) {
-  return picture.copy(column * CellPixels, row * CellPixels, CellPixels, CellPixels)
-      .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage TileImage(int8_t index) {
-  TBitmap tile;
-  LoadBlockImage(index, &tile);
-  return tile.Image().convertToFormat(QImage::Format_RGB32);
-}
-
-namespace {
 // A renderer of our own, so the expected pictures do not come from the window's drawing.
 TGrphicPrc &Renderer() {
   static TGrphicPrc renderer;
@@ -118,11 +73,14 @@ QImage ItemIcon(const QListWidgetItem *item) {
 
 void TMainWindowTest::SetUp() {
   Form = std::make_unique<TfrmMainUI>();
+  FReports = std::make_unique<TRecordingSink>(frmDebug);
   Form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
 }
 
 void TMainWindowTest::TearDown() {
+  // The debug window is attached again, and the window detaches it as it goes.
+  FReports.reset();
   Form.reset();
 }
 
@@ -144,7 +102,28 @@ void TMainWindowTest::PointAtBoardPixel(int x, int y) {
 }
 
 void TMainWindowTest::PointAtCell(int row, int column) {
-  PointAtBoardPixel(column * CellPixels + CellPixels / 2, row * CellPixels + CellPixels / 2);
+  PointAtBoardPixel(column * TilePixels + TilePixels / 2, row * TilePixels + TilePixels / 2);
+}
+
+void TMainWindowTest::MoveCursorAndWaitForTheTick(const QPoint &global) {
+  // Application filters see an event in the reverse order of their installation: this one sees
+  // the movement before the window's own does and asks for the tick.
+  struct TMovementWatch : QObject {
+    bool Moved = false;
+    bool Answered = false;
+    bool eventFilter(QObject *, QEvent *event) override {
+      Moved = Moved || event->type() == QEvent::MouseMove;
+      return false;
+    }
+  } watch;
+  QCoreApplication::instance()->installEventFilter(&watch);
+  const QMetaObject::Connection tick = QObject::connect(
+      Form->Timer, &TTimer::timeout, [&watch] { watch.Answered = watch.Answered || watch.Moved; });
+  QCursor::setPos(global);
+  const bool answered = QTest::qWaitFor([&watch] { return watch.Answered; });
+  QObject::disconnect(tick);
+  QCoreApplication::instance()->removeEventFilter(&watch);
+  ASSERT_TRUE(answered) << "no tick answered the movement";
 }
 
 void TMainWindowTest::WaitForFloatingPicture() {
@@ -180,7 +159,10 @@ bool TMainWindowTest::PreviewIsBlank() const {
 }
 
 QStringList TMainWindowTest::LogLines() const {
-  return frmDebug->mmLog->toPlainText().split(QLatin1Char('\n'));
+  QStringList lines;
+  for (const std::string &line : FReports->FLines)
+    lines << QString::fromStdString(line);
+  return lines;
 }
 
 QStringList TMainWindowTest::LogSince(qsizetype mark) const {

@@ -1,52 +1,25 @@
 // A shown main window for each test, and the means to drive it as a player does: clicks, list
-// selection, the cursor over the board, answers to modal boxes, and the debug log.
+// selection, the cursor over the board, answers to modal boxes, and what the game reported.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "tests/support/umodalanswers.h"
+#include "tests/support/urecordingsink.h"
 #include "ui/ufrmmainui.h"
 
 class QAbstractButton;
-class QTimer;
 class TPieceItem;
 class TPlayUser;
 class QListWidgetItem;
 class QWidget;
 
-// What a modal message box showed before it was answered.
-struct TSeenBox {
-  bool Seen = false;
-  QString Title;
-  QString Text;
-  QMessageBox::Icon Icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons Buttons;
-};
-
-// One answer to a modal message box, and where to record what the box showed.
-struct TAnswer {
-  QMessageBox::StandardButton Button;
-  TSeenBox *Seen;
-};
-
-// Runs the action on the next modal window as soon as it is up. The watch ends when the
-// returned timer goes, so a test that expects no window leaves nothing behind.
-[[nodiscard]] std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget *)> action);
-// Answers the next modal message boxes in turn, recording each one.
-[[nodiscard]] std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers);
-
-// The pixels of a cell of 25 x 25 in a picture, at (row, column) counted from 0.
-QImage CellOf(const QImage &picture, int row, int column);
-// A tile image as the board shows it.
-QImage TileImage(int8_t index);
 // The picture of a piece as the renderer draws it, and its list icon with fuchsia left out.
 QImage PiecePicture(const TPieceItem *piece);
 QImage PieceIcon(const TPieceItem *piece);
@@ -65,13 +38,17 @@ protected:
   void PointAtBoardPixel(int x, int y);
   // Puts the cursor on the centre of a board cell.
   void PointAtCell(int row, int column);
+  // Moves the cursor to a point of the screen and waits for the tick of the window's timer that
+  // answers the movement, once the window has seen it; a piece must be chosen.
+  void MoveCursorAndWaitForTheTick(const QPoint &global);
   // Waits until the floating picture has come to the cursor.
   void WaitForFloatingPicture();
   // A mouse release where the cursor is, received by the control (the floating picture by
   // default, since it hangs under the cursor).
   void Release(QWidget *receiver = nullptr);
 
-  // The debug log, a line per entry, and the event lines that came after a mark (a line count).
+  // What the game reported since the window was built, a line per entry as the debug window logs
+  // it; and the lines and the event lines that came after a mark (a line count).
   QStringList LogLines() const;
   QStringList LogSince(qsizetype mark) const;
   QStringList EventsSince(qsizetype mark) const;
@@ -81,4 +58,9 @@ protected:
   bool PreviewIsBlank() const;
 
   std::unique_ptr<TfrmMainUI> Form;
+
+private:
+  // Attached once the window is built, in front of its debug window, which still gets every
+  // report: the debug window builds its controls only where a test shows it.
+  std::unique_ptr<TRecordingSink> FReports;
 };

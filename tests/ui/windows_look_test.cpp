@@ -28,11 +28,11 @@
 #include <vector>
 
 #include "debug/ufrmdebug.h"
+#include "tests/support/udesktoptestsupport.h"
+#include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
-#include "udesktoptestsupport.h"
 #include "ui/ufrmabout.h"
-#include "ui_test_support.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 // top-left on the screen and lies wholly on it along each side where it fits.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
-#include "x11_support.h"
+#include "tests/support/ux11display.h"
 
 namespace {
 
@@ -42,8 +43,15 @@ TEST_P(TX11PlacementTest, TheWindowKeepsItsTopLeftOnTheScreen) {
                        {{"QT_SCALE_FACTOR", QString::number(screenCase.Scale)}});
   const QByteArray window = display.FindWindow(QStringLiteral("Play Morvane"));
   ASSERT_FALSE(window.isEmpty()) << "the game window did not come up";
-  // With no window manager there is no frame: the client area is the whole window.
-  const QRect placed = display.WindowGeometry(window);
+  // With no window manager there is no frame: the client area is the whole window, whose size
+  // the test waits for.
+  const QSize scaled = QSize(700, 518) * screenCase.Scale;
+  QRect placed;
+  TX11Display::WaitFor([&] {
+    placed = display.WindowGeometry(window);
+    return std::abs(placed.width() - scaled.width()) <= 1 &&
+           std::abs(placed.height() - scaled.height()) <= 1;
+  });
   EXPECT_NEAR(placed.width(), 700 * screenCase.Scale, 1);
   EXPECT_NEAR(placed.height(), 518 * screenCase.Scale, 1);
   ExpectPlacedAlong("across", placed.left(), placed.width(), screenCase.Screen.width());

@@ -1,0 +1,124 @@
+// An X server of a test's own, the X tools run against it, and the built program started on it.
+#include "tests/support/ux11display.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+// A generous bound for what should take a fraction of a second, so that a loaded machine only
+// makes a test slower, never failing.
+constexpr int WaitMilliseconds = 20000;
+// How often the screen and the focus are looked at while a test waits for them.
+constexpr unsigned long PollMilliseconds = 20;
+} // namespace
+
+TX11Display::~TX11Display() {
+  if (FProgram.state() != QProcess::NotRunning) {
+    FProgram.kill();
+    FProgram.waitForFinished(WaitMilliseconds);
+  }
+}
+
+QString TX11Display::Start(const QSize &screen) {
+  for (const char *tool : {"xdotool", "import"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+      return QStringLiteral("no X tools here: %1 is missing (tools/setup-deps installs it)")
+          .arg(QString::fromLatin1(tool));
+  return FServer.Start(screen);
+}
+
+QByteArray TX11Display::Run(const QString &program, const QStringList &arguments) {
+  QProcess tool;
+  tool.setProcessEnvironment(FServer.Environment());
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(WaitMilliseconds)) {
+    tool.kill();
+    tool.waitForFinished();
+    ADD_FAILURE() << program.toStdString() << " did not finish";
+    return {};
+  }
+  EXPECT_EQ(tool.exitCode(), 0) << program.toStdString() << ": "
+                                << tool.readAllStandardError().toStdString();
+  return tool.readAllStandardOutput();
+}
+
+void TX11Display::StartProgram(const QString &program,
+                               const QList<std::pair<QString, QString>> &environment) {
+  QProcessEnvironment programEnvironment = FServer.Environment();
+  for (const auto &[name, value] : environment)
+    programEnvironment.insert(name, value);
+  FProgram.setProcessEnvironment(programEnvironment);
+  FProgram.start(program, {});
+  EXPECT_TRUE(FProgram.waitForStarted(WaitMilliseconds)) << FProgram.errorString().toStdString();
+}
+
+QByteArray TX11Display::FindWindow(const QString &title) {
+  return Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"})
+      .split('\n')
+      .first();
+}
+
+QRect TX11Display::WindowGeometry(const QByteArray &window) {
+  QRect geometry;
+  for (const QByteArray &line :
+       Run("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+    const QList<QByteArray> field = line.split('=');
+    if (field.size() != 2)
+      continue;
+    const int value = field[1].toInt();
+    if (field[0] == "X")
+      geometry.moveLeft(value);
+    else if (field[0] == "Y")
+      geometry.moveTop(value);
+    else if (field[0] == "WIDTH")
+      geometry.setWidth(value);
+    else if (field[0] == "HEIGHT")
+      geometry.setHeight(value);
+  }
+  return geometry;
+}
+
+QByteArray TX11Display::Focus() {
+  return Run("xdotool", {"getwindowfocus", "-f"}).trimmed();
+}
+
+void TX11Display::ClickAt(const QPoint &point) {
+  Run("xdotool",
+      {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+}
+
+void TX11Display::Keys(const QStringList &names) {
+  Run("xdotool", QStringList{"key", "--delay", "30"} + names);
+}
+
+QImage TX11Display::Screenshot() {
+  const QTemporaryDir folder;
+  const QString file = folder.filePath("screen.png");
+  Run("import", {"-window", "root", file});
+  const QImage shot(file);
+  EXPECT_FALSE(shot.isNull()) << "cannot read " << file.toStdString();
+  return shot.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage TX11Display::WaitForScreen(const std::function<bool(const QImage &)> &shows) {
+  QImage screen;
+  WaitFor([&] {
+    screen = Screenshot();
+    return screen.isNull() || shows(screen);
+  });
+  return screen;
+}
+
+bool TX11Display::WaitFor(const std::function<bool()> &condition) {
+  const QDeadlineTimer deadline(WaitMilliseconds);
+  while (!condition()) {
+    if (deadline.hasExpired())
+      return false;
+    QThread::msleep(PollMilliseconds);
+  }
+  return true;
+}

@@ -1,0 +1,43 @@
+// An X server of one's own: Xvfb on a free display with a private runtime folder.
+#include "tests/support/ux11server.h"
+
+#include <QStandardPaths>
+
+namespace {
+constexpr int WaitMilliseconds = 20000;
+} // namespace
+
+TX11Server::~TX11Server() {
+  if (FServer.state() != QProcess::NotRunning) {
+    FServer.terminate();
+    if (!FServer.waitForFinished(WaitMilliseconds)) {
+      FServer.kill();
+      FServer.waitForFinished(WaitMilliseconds);
+    }
+  }
+}
+
+QString TX11Server::Start(const QSize &screen) {
+  if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+    return QStringLiteral("no X server can be started here: Xvfb is missing "
+                          "(tools/setup-deps installs it)");
+  if (!FRuntime.isValid())
+    return QStringLiteral("no temporary folder for the runtime files");
+  // Xvfb picks a free display and writes its number to standard output once it accepts clients.
+  const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
+  FServer.setProcessChannelMode(QProcess::SeparateChannels);
+  FServer.setStandardErrorFile(QProcess::nullDevice());
+  FServer.start(QStringLiteral("Xvfb"),
+                {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
+  if (!FServer.waitForStarted(WaitMilliseconds))
+    return QStringLiteral("no X server can be started here: Xvfb ") + FServer.errorString();
+  while (!FServer.canReadLine())
+    if (!FServer.waitForReadyRead(WaitMilliseconds))
+      return QStringLiteral("no X server can be started here: Xvfb gave no display");
+  FEnvironment = QProcessEnvironment::systemEnvironment();
+  FEnvironment.insert("DISPLAY", ":" + QString::fromLatin1(FServer.readLine().trimmed()));
+  FEnvironment.insert("XDG_RUNTIME_DIR", FRuntime.path());
+  FEnvironment.remove("QT_QPA_PLATFORM");
+  FEnvironment.remove("QT_SCALE_FACTOR");
+  return {};
+}

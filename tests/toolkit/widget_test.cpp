@@ -1,0 +1,117 @@
+// Our widget layer on its own: what a transparent image leaves out, its repaint when its picture
+// changes and the mouse events it reports.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include "toolkit/uimage.h"
+
+namespace {
+
+constexpr TColor Red = RGBColor(255, 0, 0);
+constexpr TColor Blue = RGBColor(0, 0, 255);
+
+// A green window with a 10 x 10 image in its corner.
+class TImageTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Window.resize(20, 20);
+    QPalette green = Window.palette();
+    green.setColor(QPalette::Window, Qt::green);
+    Window.setPalette(green);
+    Window.setAutoFillBackground(true);
+    Image = new TImage(&Window);
+    Image->setGeometry(0, 0, 10, 10);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  }
+
+  // Fills the picture with one colour and puts another in its top-left quarter.
+  void Paint(TColor background, TColor quarter) {
+    TCanvas &canvas = Image->Canvas();
+    canvas.BrushColor = background;
+    canvas.FillRect({0, 0, 10, 10});
+    canvas.BrushColor = quarter;
+    canvas.FillRect({0, 0, 5, 5});
+  }
+
+  QColor Shown(int x, int y) { return Window.grab().toImage().pixel(x, y); }
+
+  QWidget Window;
+  TImage *Image = nullptr;
+};
+
+TEST_F(TImageTest, TheCanvasOfAnEmptyImageTakesTheControlsSize) {
+  Paint(clWhite, Red);
+  EXPECT_EQ(Image->Bitmap().Width(), 10);
+  EXPECT_EQ(Image->Bitmap().Height(), 10);
+  EXPECT_EQ(Shown(2, 2), QColor(Qt::red));
+  EXPECT_EQ(Shown(8, 8), QColor(Qt::white)) << "an opaque image shows every pixel";
+}
+
+TEST_F(TImageTest, ATransparentImageLeavesOutItsKeyColour) {
+  struct TCase {
+    const char *Name;
+    bool KeyedPicture; // the picture's own transparency is on, with fuchsia
+    TColor Background;
+    TColor Quarter;
+    QColor ShownBackground;
+    QColor ShownQuarter;
+  };
+  const TCase cases[] = {
+      // Without a key of its own, the bottom-left pixel's colour is left out.
+      {"bottom-left white", false, clWhite, Red, Qt::green, Qt::red},
+      {"bottom-left blue", false, Blue, clFuchsia, Qt::green, QColor(255, 0, 255)},
+      // With one, only fuchsia is, whatever lies at the bottom left.
+      {"own key", true, Blue, clFuchsia, Qt::blue, Qt::green},
+  };
+  Image->SetTransparent(true);
+  for (const TCase &row : cases) {
+    SCOPED_TRACE(row.Name);
+    Image->Bitmap().SetTransparentColor(clFuchsia);
+    Image->Bitmap().SetTransparent(row.KeyedPicture);
+    Paint(row.Background, row.Quarter);
+    EXPECT_EQ(Shown(8, 8), row.ShownBackground);
+    EXPECT_EQ(Shown(2, 2), row.ShownQuarter);
+  }
+}
+
+TEST_F(TImageTest, AChangeOfThePictureRepaintsTheControl) {
+  int paints = 0;
+  struct TCounter : QObject {
+    int *Count;
+    explicit TCounter(int *count) : Count(count) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+      *Count += event->type() == QEvent::Paint ? 1 : 0;
+      return false;
+    }
+  } counter(&paints);
+  Image->installEventFilter(&counter);
+  // The first picture shown, the control has no paint left to do.
+  Paint(clWhite, Red);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints > 0; }));
+  paints = 0;
+  Image->Canvas().BrushColor = Blue;
+  Image->Canvas().FillRect({5, 5, 10, 10});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }));
+  Image->removeEventFilter(&counter);
+}
+
+TEST_F(TImageTest, ReportsAnyReleasedButtonWithItsPointAndDoubleClicks) {
+  QSignalSpy released(Image, &TImage::MouseUp);
+  QSignalSpy doubleClicked(Image, &TImage::DblClick);
+  QTest::mouseRelease(Image, Qt::RightButton, Qt::ShiftModifier, QPoint(3, 4));
+  ASSERT_EQ(released.count(), 1);
+  const QList<QVariant> arguments = released.first();
+  EXPECT_EQ(arguments[0].value<TImage *>(), Image);
+  EXPECT_EQ(arguments[1].value<Qt::MouseButton>(), Qt::RightButton);
+  EXPECT_EQ(arguments[2].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+  EXPECT_EQ(arguments[3].toInt(), 3);
+  EXPECT_EQ(arguments[4].toInt(), 4);
+  QTest::mouseDClick(Image, Qt::LeftButton);
+  EXPECT_EQ(doubleClicked.count(), 1);
+}
+
+} // namespace
