@@ -1,5 +1,5 @@
-// The program entry: the check for a display, the application, its title, icon and fonts, the
-// main window and the message loop.
+// The program entry: its name, the check for a display, the application, its title, icon and
+// fonts, the main window and the message loop.
 #include <QString>
 #include <iostream>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "ui/ustartup.h"
 
 int main(int argc, char **argv) {
+  NameTheApplication();
   // Without a display Qt's set-up aborts the program with a core dump and advice to reinstall
   // it; the player rather needs to know what is missing.
   if (!DisplayNamed(argc, argv)) {

@@ -1,5 +1,5 @@
-// What the program entry does around the application object: the check for a display, and the
-// icon and desktop entry that every window of the program shows and belongs to.
+// What the program entry does around the application object: the program's name for the
+// desktop, the check for a display, and the icon every window shows.
 #include "ui/ustartup.h"
 
 #include <QApplication>
@@ -9,11 +9,25 @@
 #include <cstring>
 
 namespace {
+// The program's name as the desktop entry knows it (Exec, StartupWMClass).
+constexpr char ProgramName[] = "morvane";
+
 // The icons sit in the program's resources as they sit in the desktop's icon theme. Only the small
 // sizes of title bars and task lists are carried: each is sent to an X server whole at start-up,
 // and docks take the large ones from the installed theme, through the desktop entry.
 constexpr int IconSizes[] = {MORVANE_PROGRAM_ICON_SIZES};
 } // namespace
+
+void NameTheApplication() {
+  // Qt takes the window class and, without a desktop file name, the Wayland application id from
+  // the name the program was started under; the menu entry knows only these.
+  QCoreApplication::setApplicationName(QLatin1String(ProgramName));
+  QGuiApplication::setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
+  // The first half of the window class, the X resource name, comes from -name or RESOURCE_NAME
+  // and only then from the name started under; a user's own choice still wins.
+  if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
+    qputenv("RESOURCE_NAME", ProgramName);
+}
 
 bool DisplayNamed(int argc, const char *const *argv) {
   for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -40,5 +54,4 @@ void InstallApplicationIcon() {
     icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   QApplication::setWindowIcon(icon);
-  QGuiApplication::setDesktopFileName(appId);
 }

@@ -1,5 +1,5 @@
-// Runs the window tests inside the program's own application object, with its title, icon and
-// fonts, on an offscreen screen (unless another platform is asked for).
+// Runs the window tests inside the program's own application object, with its name, title, icon
+// and fonts, on an offscreen screen (unless another platform is asked for).
 #include <QSize>
 #include <QString>
 #include <QTemporaryFile>
@@ -33,6 +33,7 @@ int main(int argc, char **argv) {
     screenConfig.flush();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screenConfig.fileName().toLocal8Bit());
   }
+  NameTheApplication();
   TApplication application(argc, argv);
   application.SetTitle(QStringLiteral("Morvane"));
   InstallApplicationIcon();
