@@ -57,6 +57,12 @@ depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for package in libqt6widgets6 libqt6gui6 fonts-nanum qt6-qpa-plugins; do
   grep -qxF "$package" <<<"$depends" || fail "the package does not depend on $package: $(field Depends)"
 done
+# Qt's Wayland plugin is recommended, not required: X11 desktops need none of its libraries.
+recommends=$(field Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+grep -qxF qt6-wayland <<<"$recommends" || fail "the package does not recommend qt6-wayland: $(field Recommends)"
+if grep -qxF qt6-wayland <<<"$depends"; then
+  fail "the package depends on qt6-wayland: $(field Depends)"
+fi
 
 # The copyright file in Debian's machine-readable format: a header naming the format, then
 # paragraphs of fields, each Files paragraph with its copyright and licence, and the text of every

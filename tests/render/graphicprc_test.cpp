@@ -234,7 +234,7 @@ TEST_F(Renderer, IntroIsTheSameWithOrWithoutTilesAndAfterAGame) {
   TGrphicPrc fresh;
   fresh.FBoardBitmap = &freshBoard;
   fresh.DrawIntro();
-  EXPECT_EQ(fresh.FCellSize, (TPoint{TileSize, TileSize}));
+  EXPECT_EQ(fresh.FCellSize, (TPoint{TilePixels, TilePixels}));
   EXPECT_TRUE(SamePixels(freshBoard.Image(), reference)) << "renderer without tiles";
 
   TMorvaneBoard board;

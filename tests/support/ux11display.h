@@ -37,6 +37,8 @@ public:
   void StartProgram(const QString &program,
                     const QList<std::pair<QString, QString>> &environment = {});
   QProcess &Program() { return FProgram; }
+  // What the X tools and the program run with: DISPLAY names the server.
+  const QProcessEnvironment &Environment() const { return FServer.Environment(); }
 
   // Waits until a window of exactly that title is mapped; its id, or an empty text when none came.
   QByteArray FindWindow(const QString &title);

@@ -23,10 +23,14 @@ namespace {
 const QStringList EventNames = {"OnPlayerPieceCount", "OnBoardChange", "OnChoicePiece",
                                 "OnChangePlayer", "OnPlayEnd"};
 
-// The program's windows show its icon and belong to its desktop entry, as in the program.
+// The program's windows have its name, show its icon and belong to its desktop entry, as in the
+// program.
 class TProgramIcon final : public ::testing::Environment {
 public:
-  void SetUp() override { InstallApplicationIcon(); }
+  void SetUp() override {
+    NameTheApplication();
+    InstallApplicationIcon();
+  }
 };
 [[maybe_unused]] ::testing::Environment *const ProgramIcon =
     ::testing::AddGlobalTestEnvironment(new TProgramIcon);

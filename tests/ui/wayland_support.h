@@ -1,0 +1,60 @@
+// A Wayland compositor of a test's own: weston, either headless or in a window of an X server
+// that xdotool can drive, its debug tools run against it, and the built program started on it.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+
+// Where the compositor shows the program's window, as its scene graph describes it.
+struct TWaylandWindow {
+  QString Title;
+  QString AppId;
+  // The client area on the output, without the frame Qt draws itself.
+  QRect Client;
+};
+
+class TWaylandDisplay {
+public:
+  TWaylandDisplay() = default;
+  TWaylandDisplay(const TWaylandDisplay &) = delete;
+  TWaylandDisplay &operator=(const TWaylandDisplay &) = delete;
+  // Stops the program and the compositor.
+  ~TWaylandDisplay();
+
+  // Why no compositor can run here (a weston tool is missing), or an empty text.
+  static QString Unavailable();
+  // Starts weston with an output of that size, headless, or in a window at the top-left of the
+  // screen of the X server that the environment's DISPLAY names. False, with the test failed,
+  // when it does not listen in time.
+  bool StartHeadless(const QSize &output);
+  bool StartInX11(const QSize &output, const QProcessEnvironment &x11);
+
+  // Starts the program as a desktop session would on Wayland: WAYLAND_DISPLAY names the
+  // compositor, and there is neither DISPLAY nor a platform chosen.
+  void StartProgram(const QString &program);
+  QProcess &Program() { return FProgram; }
+
+  // Waits for the program's top-level window to be shown; nullopt when none came in time.
+  std::optional<TWaylandWindow> FindWindow();
+  // The whole output, as 32-bit RGB.
+  QImage Screenshot();
+
+private:
+  bool Start(const QSize &output, const QString &backend, QProcessEnvironment environment);
+  // Runs a weston tool against the compositor to its end and returns what it printed; a tool
+  // that fails or hangs fails the test.
+  QByteArray Run(const QString &program, const QStringList &arguments);
+
+  QTemporaryDir FRuntime;
+  QProcess FCompositor;
+  QProcess FProgram;
+  QProcessEnvironment FEnvironment;
+};
