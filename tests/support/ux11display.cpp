@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "tests/support/urun.h"
+
 namespace {
 // A generous bound for what should take a fraction of a second, so that a loaded machine only
 // makes a test slower, never failing.
@@ -32,18 +34,7 @@ QString TX11Display::Start(const QSize &screen) {
 }
 
 QByteArray TX11Display::Run(const QString &program, const QStringList &arguments) {
-  QProcess tool;
-  tool.setProcessEnvironment(FServer.Environment());
-  tool.start(program, arguments);
-  if (!tool.waitForFinished(WaitMilliseconds)) {
-    tool.kill();
-    tool.waitForFinished();
-    ADD_FAILURE() << program.toStdString() << " did not finish";
-    return {};
-  }
-  EXPECT_EQ(tool.exitCode(), 0) << program.toStdString() << ": "
-                                << tool.readAllStandardError().toStdString();
-  return tool.readAllStandardOutput();
+  return RunTool(program, arguments, FServer.Environment());
 }
 
 void TX11Display::StartProgram(const QString &program,

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include "tests/support/urun.h"
+
 namespace {
 constexpr int WaitMilliseconds = 20000;
 // How often a condition is looked at again while it is waited for.
@@ -143,17 +145,5 @@ QImage TWaylandDisplay::Screenshot() {
 }
 
 QByteArray TWaylandDisplay::Run(const QString &program, const QStringList &arguments) {
-  QProcess tool;
-  tool.setProcessEnvironment(FEnvironment);
-  tool.setWorkingDirectory(FRuntime.filePath(QStringLiteral("shots")));
-  tool.start(program, arguments);
-  if (!tool.waitForFinished(WaitMilliseconds)) {
-    tool.kill();
-    tool.waitForFinished();
-    ADD_FAILURE() << program.toStdString() << " did not finish";
-    return {};
-  }
-  EXPECT_EQ(tool.exitCode(), 0) << program.toStdString() << ": "
-                                << tool.readAllStandardError().toStdString();
-  return tool.readAllStandardOutput();
+  return RunTool(program, arguments, FEnvironment, FRuntime.filePath(QStringLiteral("shots")));
 }

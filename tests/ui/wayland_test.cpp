@@ -140,7 +140,12 @@ TEST_F(TWaylandTest, InAnXWindowAClickStartsAGameAndKeysDropAPiece) {
                       << FWayland.Program().readAllStandardError().toStdString();
 
   // weston's window lies at the top-left of the X screen, so the output's points are the
-  // screen's.
+  // screen's. The click waits until the window shows its board where weston said it would be: a
+  // window still coming up (weston may animate it) need not take the click yet.
+  const QImage empty = Tile(tiEmpty);
+  ASSERT_TRUE(ShowsSoon([&](const QImage &screen) {
+    return CellShows(screen, window->Client, 0, 0, empty);
+  })) << "the window does not show its board";
   const QPoint start = window->Client.topLeft() +
                        InWindow(FLayout->ButtonStart, FLayout->ButtonStart->rect().center());
   FX11.Run(QStringLiteral("xdotool"),

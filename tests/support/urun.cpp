@@ -1,0 +1,28 @@
+// Runs a tool of a test to its end: the X tools, weston's tools.
+#include "tests/support/urun.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace {
+constexpr int WaitMilliseconds = 20000;
+} // namespace
+
+QByteArray RunTool(const QString &program, const QStringList &arguments,
+                   const QProcessEnvironment &environment, const QString &folder) {
+  QProcess tool;
+  tool.setProcessEnvironment(environment);
+  if (!folder.isEmpty())
+    tool.setWorkingDirectory(folder);
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(WaitMilliseconds)) {
+    tool.kill();
+    tool.waitForFinished();
+    ADD_FAILURE() << program.toStdString() << " did not finish";
+    return {};
+  }
+  EXPECT_EQ(tool.exitCode(), 0) << program.toStdString() << ": "
+                                << tool.readAllStandardError().toStdString();
+  return tool.readAllStandardOutput();
+}
