@@ -43,7 +43,7 @@ bool IsKind(QWidget *control, TKind kind) {
   case TKind::ListView:
     return dynamic_cast<TListView *>(control);
   case TKind::Panel:
-    return dynamic_cast<QFrame *>(control) && !dynamic_cast<TListView *>(control);
+    return dynamic_cast<TPanel *>(control);
   case TKind::RadioButton:
     return dynamic_cast<QRadioButton *>(control);
   }
