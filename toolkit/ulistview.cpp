@@ -3,6 +3,7 @@
 #include "toolkit/ulistview.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 
 #include "toolkit/uimagelist.h"
 
@@ -71,6 +72,18 @@ void TListView::ClearCurrent() {
 void TListView::focusInEvent(QFocusEvent *event) {
   QListWidget::focusInEvent(event);
   FItemFocusReport.start();
+}
+
+void TListView::keyPressEvent(QKeyEvent *event) {
+  // From no current item Qt moves to the first item, whichever way the key points.
+  const bool back = event->key() == Qt::Key_End || event->key() == Qt::Key_Up ||
+                    event->key() == Qt::Key_Left || event->key() == Qt::Key_PageUp;
+  if (back && !currentIndex().isValid() && count() > 0 && event->modifiers() == Qt::NoModifier) {
+    setCurrentRow(count() - 1);
+    event->accept();
+    return;
+  }
+  QListWidget::keyPressEvent(event);
 }
 
 void TListView::ReportCurrentItem() {

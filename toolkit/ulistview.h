@@ -25,11 +25,12 @@ public:
   void EndUpdate();
   // Leaves the view with no current item: the keyboard focus coming in then picks none (Qt
   // would make the first item current without selecting it), and the first key that moves
-  // selects the item it moves to.
+  // selects the item it moves to: the last for End and the keys that move back, else the first.
   void ClearCurrent();
 
 protected:
   void focusInEvent(QFocusEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
 signals:
   // An item gained (selected true) or lost (false) the selection, by mouse, keys or program.

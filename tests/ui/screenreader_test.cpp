@@ -547,6 +547,23 @@ TEST_F(TScreenReaderTest, TheBoardIsATableOfCellsThatNeverReadsAsAWindow) {
   EXPECT_FALSE(board->state().focusable);
 }
 
+TEST_F(TScreenReaderTest, FromNoPieceHomeEndAndTheArrowsChooseAndAreRead) {
+  ExpectTurnHeard(Press(Qt::Key_Space));
+  const int last = Form->ListViewPieceList->count() - 1;
+  const struct {
+    int Key;
+    int Chosen;
+  } keys[] = {{Qt::Key_Home, 0},    {Qt::Key_End, last}, {Qt::Key_Right, 0},    {Qt::Key_Down, 0},
+              {Qt::Key_Left, last}, {Qt::Key_Up, last},  {Qt::Key_PageUp, last}};
+  for (const auto &key : keys) {
+    SCOPED_TRACE(QKeySequence(key.Key).toString().toStdString());
+    // As at the start of a turn: no item is current.
+    Form->ListViewPieceList->ClearCurrent();
+    ExpectChosenHeard(Press(key.Key), key.Chosen);
+    EXPECT_EQ(Form->ListViewPieceList->currentRow(), key.Chosen);
+  }
+}
+
 TEST_F(TScreenReaderTest, EveryControlHasOneNameAndNoPictureHasOne) {
   Press(Qt::Key_Space);
   ASSERT_TRUE(Running());
