@@ -305,6 +305,10 @@ QTableWidget *TfrmDebug::CreateGrid(QWidget *panel, int size, const QRect &place
 
   grid->setColumnCount(size);
   grid->setRowCount(size);
+  // The headers are hidden, and each cell says its row and column: a screen reader would read a
+  // header's number before the cell.
+  grid->setHorizontalHeaderLabels(QStringList(size, QString()));
+  grid->setVerticalHeaderLabels(QStringList(size, QString()));
   for (int row = 0; row < size; ++row)
     for (int column = 0; column < size; ++column)
       grid->setItem(row, column, new TGridCell);
