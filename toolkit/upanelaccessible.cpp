@@ -15,7 +15,10 @@ class TPanelCellAccessible final : public QAccessibleInterface {
 public:
   TPanelCellAccessible(TPanel *panel, int index) : FPanel(panel), FIndex(index) {}
 
-  bool isValid() const override { return !FPanel.isNull(); }
+  // A cell goes with its panel, and with the panel's cells when they are taken away.
+  bool isValid() const override {
+    return FPanel && FIndex < FPanel->CellRows() * FPanel->CellColumns();
+  }
   QObject *object() const override { return nullptr; }
   QWindow *window() const override { return FPanel ? FPanel->window()->windowHandle() : nullptr; }
   QAccessibleInterface *parent() const override {
@@ -31,13 +34,13 @@ public:
   int Index() const { return FIndex; }
 
   QString text(QAccessible::Text kind) const override {
-    if (kind != QAccessible::Name || !FPanel)
+    if (kind != QAccessible::Name || !isValid())
       return {};
     return FPanel->CellWords(Row(), Column());
   }
   void setText(QAccessible::Text, const QString &) override {}
   QRect rect() const override {
-    if (!FPanel)
+    if (!isValid())
       return {};
     const QRect cell = FPanel->CellRect(Row(), Column());
     return {FPanel->mapToGlobal(cell.topLeft()), cell.size()};
@@ -45,7 +48,7 @@ public:
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
     QAccessible::State state;
-    if (!FPanel)
+    if (!isValid())
       return state;
     // A screen reader presents a focus event only for an object that says it is focusable and
     // focused.
