@@ -118,16 +118,12 @@ private:
         {"shift+r", "반시계 방향으로 돌림", &TPieceItem::RotateCounterclockwise},
         {"shift+r", "반시계 방향으로 돌림", &TPieceItem::RotateCounterclockwise},
         {"shift+f", "위아래로 뒤집음", &TPieceItem::MirrorUpDown}};
-    // From the largest pieces at the end of the list: End, then Left.
+    // From the largest pieces at the end of the list: End, then Left to the one before.
     const int32_t count = FPlayer->FPieces->Count();
     for (int32_t back = 0; back < count; ++back) {
       TPieceItem *piece = FPlayer->FPieces->GetItem(count - 1 - back);
-      Key("End");
+      Key(back == 0 ? "End" : "Left");
       Expect("'[0-9]칸 ");
-      for (int32_t step = 0; step < back; ++step) {
-        Key("Left");
-        Expect("'[0-9]칸 ");
-      }
       // A turn each time, so that every piece is heard in two orientations.
       Key("r");
       Expect("시계 방향으로 돌림. [0-9]칸 ");

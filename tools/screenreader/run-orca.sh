@@ -149,6 +149,8 @@ else
   /usr/bin/python3 "$here/orca-live.py" -u "$work/orca-settings" --debug-file "$log" \
     >"$out/orca.out" 2>&1 &
   orca_pid=$!
+  # Killed at the end; the shell need not say so.
+  disown "$orca_pid"
   pids+=($orca_pid)
   # Logged just before Orca starts listening.
   wait_for 30 grep -q "ORCA: Starting registry" "$log" || { echo "Orca did not start" >&2; exit 1; }
