@@ -15,9 +15,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <QtGui/private/qguiapplication_p.h>
 #include <functional>
+#include <optional>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <set>
@@ -25,11 +25,9 @@
 #include "debug/ufrmdebug.h"
 #include "engine/uplaymorvane.h"
 #include "game_invariants.h"
-#include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
 #include "toolkit/upanel.h"
 #include "toolkit/ushape.h"
-#include "ui/ufrmabout.h"
 #include "ui/uscreenreader.h"
 #include "ui_test_support.h"
 
