@@ -75,13 +75,24 @@ void TListView::focusInEvent(QFocusEvent *event) {
 }
 
 void TListView::keyPressEvent(QKeyEvent *event) {
-  // From no current item Qt moves to the first item, whichever way the key points.
-  const bool back = event->key() == Qt::Key_End || event->key() == Qt::Key_Up ||
-                    event->key() == Qt::Key_Left || event->key() == Qt::Key_PageUp;
-  if (back && !currentIndex().isValid() && count() > 0 && event->modifiers() == Qt::NoModifier) {
-    setCurrentRow(count() - 1);
-    event->accept();
-    return;
+  // From no current item Qt moves to the first item whichever way the key points, and Space
+  // selects nothing; here the keys that move back go to the last item and Space to the first.
+  if (!currentIndex().isValid() && count() > 0 && event->modifiers() == Qt::NoModifier) {
+    switch (event->key()) {
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+      setCurrentRow(count() - 1);
+      event->accept();
+      return;
+    case Qt::Key_Space:
+      setCurrentRow(0);
+      event->accept();
+      return;
+    default:
+      break;
+    }
   }
   QListWidget::keyPressEvent(event);
 }

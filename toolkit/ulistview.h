@@ -25,7 +25,8 @@ public:
   void EndUpdate();
   // Leaves the view with no current item: the keyboard focus coming in then picks none (Qt
   // would make the first item current without selecting it), and the first key that moves
-  // selects the item it moves to: the last for End and the keys that move back, else the first.
+  // selects the item it moves to: the last for End and the keys that move back, else the first
+  // (Space too).
   void ClearCurrent();
 
 protected:

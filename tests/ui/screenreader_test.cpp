@@ -545,14 +545,15 @@ TEST_F(TScreenReaderTest, TheBoardIsATableOfCellsThatNeverReadsAsAWindow) {
   EXPECT_FALSE(board->state().focusable);
 }
 
-TEST_F(TScreenReaderTest, FromNoPieceHomeEndAndTheArrowsChooseAndAreRead) {
+TEST_F(TScreenReaderTest, FromNoPieceTheListsKeysChooseAndAreRead) {
   ExpectTurnHeard(Press(Qt::Key_Space));
   const int last = Form->ListViewPieceList->count() - 1;
   const struct {
     int Key;
     int Chosen;
-  } keys[] = {{Qt::Key_Home, 0},    {Qt::Key_End, last}, {Qt::Key_Right, 0},    {Qt::Key_Down, 0},
-              {Qt::Key_Left, last}, {Qt::Key_Up, last},  {Qt::Key_PageUp, last}};
+  } keys[] = {{Qt::Key_Home, 0},      {Qt::Key_End, last},  {Qt::Key_Right, 0},
+              {Qt::Key_Down, 0},      {Qt::Key_Left, last}, {Qt::Key_Up, last},
+              {Qt::Key_PageUp, last}, {Qt::Key_Space, 0}};
   for (const auto &key : keys) {
     SCOPED_TRACE(QKeySequence(key.Key).toString().toStdString());
     // As at the start of a turn: no item is current.
