@@ -9,8 +9,9 @@
 //
 // Each player drops the last piece of his list that fits anywhere (the largest), turned with the
 // keys until it does, on the cell nearest to where the keyboard's cell starts; on the way he
-// tries a drop where it does not fit, and once a game he turns it with a button as well. The game is played on the
-// rules themselves, so each expected word follows from the board as it stands.
+// tries a drop where it does not fit, and once a game he turns it with a button as well. The
+// game is played on the rules themselves, so each expected word follows from the board as it
+// stands.
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -80,9 +81,7 @@ public:
   }
 
 private:
-  TPoint Cursor(int32_t team) const {
-    return FCursors[TeamIndex(team)].value_or(StartCell(team));
-  }
+  TPoint Cursor(int32_t team) const { return FCursors[TeamIndex(team)].value_or(StartCell(team)); }
 
   // The cell nearest to the cursor where the piece may lie, if any.
   std::optional<TPoint> Nearest(const TPieceItem *piece, TPoint cursor) const {
