@@ -22,6 +22,7 @@
 #include "engine/upiece.h"
 #include "toolkit/udesktop.h"
 #include "toolkit/ufonts.h"
+#include "toolkit/upanelaccessible.h"
 
 const QString BlockMarker = QStringLiteral("M");
 TfrmDebug *frmDebug = nullptr;
@@ -118,10 +119,17 @@ QColor OrdinaryBrush(const QStyleOptionViewItem &state) {
 }
 
 // A grid cell whose tooltip is its whole text: the longer texts of several colours run past the
-// cell's edge.
+// cell's edge. A screen reader reads it as the board's cells read: row, column and its words.
 class TGridCell final : public QTableWidgetItem {
 public:
   QVariant data(int role) const override {
+    if (role == Qt::AccessibleTextRole) {
+      const QString text = QTableWidgetItem::data(Qt::DisplayRole).toString();
+      return QStringLiteral("%1행 %2열, %3")
+          .arg(row() + 1)
+          .arg(column() + 1)
+          .arg(text.isEmpty() ? QStringLiteral("빈 칸") : text);
+    }
     return QTableWidgetItem::data(role == Qt::ToolTipRole ? Qt::DisplayRole : role);
   }
 };
@@ -175,6 +183,9 @@ TfrmDebug::TfrmDebug(QWidget *owner)
     : QWidget(owner, Qt::Window), FKeptLog{QStringLiteral("Morvane Log Message"), QString()} {
   setWindowTitle(QStringLiteral("Debug View"));
   setAccessibleName(WindowName);
+  // The grids' panel is a frame, which screen readers would take for a window of its own and
+  // whose grids they would then not read.
+  InstallPanelAccessibility();
   // Light on any desktop theme, on the button face's grey; the grids and the log are white.
   SetLightPalette(this, ButtonFaceColor());
   setFont(FormFont());
@@ -294,6 +305,10 @@ QTableWidget *TfrmDebug::CreateGrid(QWidget *panel, int size, const QRect &place
 
   grid->setColumnCount(size);
   grid->setRowCount(size);
+  // The headers are hidden, and each cell says its row and column: a screen reader would read a
+  // header's number before the cell.
+  grid->setHorizontalHeaderLabels(QStringList(size, QString()));
+  grid->setVerticalHeaderLabels(QStringList(size, QString()));
   for (int row = 0; row < size; ++row)
     for (int column = 0; column < size; ++column)
       grid->setItem(row, column, new TGridCell);

@@ -41,6 +41,46 @@ int32_t GridIndex(int32_t row, int32_t column, int32_t i, int32_t j, int32_t fro
   return static_cast<int32_t>(gridRow * BoardGridSize + gridColumn);
 }
 
+// Whether piece cell (i, j) of a drop at (row, column) lies on the 20 x 20 playing area.
+bool OnPlayingArea(int32_t row, int32_t column, int32_t i, int32_t j) {
+  const int64_t playRow = int64_t(row) - PieceCenter + i;
+  const int64_t playColumn = int64_t(column) - PieceCenter + j;
+  return playRow >= 0 && playRow < BoardPlaySize && playColumn >= 0 && playColumn < BoardPlaySize;
+}
+
+// Judges a drop from the 7 x 7 window of board words under the piece.
+TPlacement WindowPlacement(const int32_t *window, const TPieceItem *piece) {
+  const int32_t team = piece->FTeam;
+  const int32_t corner = piece->FCornerFlag;
+  const int32_t edge = piece->FEdgeFlag;
+  bool covers = false;
+  bool touches = false;
+  bool found = false;
+  for (int32_t k = 0; k < PieceGridCells; ++k) {
+    const int32_t d = window[k];
+    const int32_t q = piece->FData[k];
+    const bool square = q & cfBlock;
+    if (d == cfWall) {
+      if (square)
+        return TPlacement::CoversWall;
+      continue;
+    }
+    if (d == 0 && q == 0)
+      continue;
+    const bool own = d & team;
+    // A square on a covered cell.
+    covers = covers || ((d & cfBlock) && square);
+    // A square beside a square of its own colour, seen from either side.
+    touches = touches || (own && (((d & edge) && square) || ((d & cfBlock) && (q & edge))));
+    found = found || ((d & corner) && own && square);
+  }
+  if (covers)
+    return TPlacement::CoversSquare;
+  if (touches)
+    return TPlacement::TouchesOwnEdge;
+  return found ? TPlacement::Fits : TPlacement::NoCornerContact;
+}
+
 } // namespace
 
 int32_t TeamIndex(int32_t team) {
@@ -153,33 +193,27 @@ bool CanPut(const int32_t *cells, const TPieceItem *piece, int32_t row, int32_t 
   int32_t window[PieceGridCells];
   CopyWindow(cells, window, row, column);
   Diagnostics().ShowDebug(window);
+  return WindowPlacement(window, piece) == TPlacement::Fits;
+}
 
-  const int32_t team = piece->FTeam;
-  const int32_t corner = piece->FCornerFlag;
-  const int32_t edge = piece->FEdgeFlag;
-  bool found = false;
-  for (int32_t k = 0; k < PieceGridCells; ++k) {
-    const int32_t d = window[k];
-    const int32_t q = piece->FData[k];
-    const bool square = q & cfBlock;
-    if (d == cfWall) {
-      if (square)
-        return false;
-      continue;
-    }
-    if (d == 0 && q == 0)
-      continue;
-    const bool own = d & team;
-    if ((d & cfBlock) && square)
-      return false; // a square on a covered cell
-    if ((d & edge) && own && square)
-      return false; // a square beside a square of its own colour
-    if ((d & cfBlock) && own && (q & edge))
-      return false; // a square of its own colour where the piece has an edge neighbour
-    if (!found)
-      found = (d & corner) && own && square;
+TPlacement CheckPlacement(const int32_t *cells, const TPieceItem *piece, int32_t row,
+                          int32_t column) {
+  int32_t window[PieceGridCells];
+  CopyWindow(cells, window, row, column);
+  const TPlacement placement = WindowPlacement(window, piece);
+  if (placement == TPlacement::CoversWall) {
+    // The ring round the playing area is a wall too; a player hears it as the board's edge.
+    for (int32_t i = 0; i < PieceGridSize; ++i)
+      for (int32_t j = 0; j < PieceGridSize; ++j)
+        if ((piece->FData[i * PieceGridSize + j] & cfBlock) && !OnPlayingArea(row, column, i, j))
+          return TPlacement::OffBoard;
   }
-  return found;
+  if (placement == TPlacement::NoCornerContact) {
+    const TCellContent start = CellContent(cells, StartCell(piece->FTeam));
+    if (start.Kind == TCellContent::StartCorner && start.Team == piece->FTeam)
+      return TPlacement::MissesStartCorner;
+  }
+  return placement;
 }
 
 void PutPiece(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column) {

@@ -94,6 +94,22 @@ void RandomSeed(uint32_t seed);
 void CopyWindow(const int32_t *cells, int32_t *window, int32_t row, int32_t column);
 // Whether the piece may be dropped at (row, column); reports the window it looked at.
 bool CanPut(const int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column);
+
+// What a drop would meet: Fits, or the first rule it breaks in this order. A square off the
+// playing area, then on a wall, then on a square; a square of the piece's colour along an edge;
+// and, with no corner contact, an uncovered start corner of the colour or else no own square.
+enum class TPlacement {
+  Fits,
+  OffBoard,
+  CoversWall,
+  CoversSquare,
+  TouchesOwnEdge,
+  MissesStartCorner,
+  NoCornerContact
+};
+// The same judgement as CanPut, with the reason, and nothing reported.
+TPlacement CheckPlacement(const int32_t *cells, const TPieceItem *piece, int32_t row,
+                          int32_t column);
 // Writes the piece into the grid without checking it.
 void PutPiece(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column);
 // Writes the piece when it may be dropped there; returns whether it was.

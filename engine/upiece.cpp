@@ -35,6 +35,42 @@ constexpr TPieceTemplate MakeTemplate(TSquares squares) {
   return result;
 }
 
+// The rows of the squares (row, column) given by a transform of the grid's squares.
+template <typename TTransform> TPieceRows TransformedRows(const int32_t *grid, TTransform place) {
+  TPieceTemplate moved{};
+  constexpr int32_t last = PieceGridSize - 1;
+  for (int32_t row = 0; row <= last; ++row)
+    for (int32_t column = 0; column <= last; ++column)
+      if (grid[row * PieceGridSize + column] & cfBlock) {
+        const auto [r, c] = place(row, column, last);
+        moved[r * PieceGridSize + c] = cfBlock;
+      }
+  return PieceRows(moved.data());
+}
+
+// The least of the rows of the grid's eight turns and mirror images: one value per shape.
+TPieceRows CanonicalRows(const int32_t *grid) {
+  using TPlace = std::pair<int32_t, int32_t> (*)(int32_t, int32_t, int32_t);
+  const TPlace places[] = {
+      [](int32_t r, int32_t c, int32_t) { return std::pair(r, c); },
+      [](int32_t r, int32_t c, int32_t last) { return std::pair(c, last - r); },
+      [](int32_t r, int32_t c, int32_t last) { return std::pair(last - r, last - c); },
+      [](int32_t r, int32_t c, int32_t last) { return std::pair(last - c, r); },
+      [](int32_t r, int32_t c, int32_t last) { return std::pair(r, last - c); },
+      [](int32_t r, int32_t c, int32_t) { return std::pair(c, r); },
+      [](int32_t r, int32_t c, int32_t last) { return std::pair(last - r, c); },
+      [](int32_t r, int32_t c, int32_t last) { return std::pair(last - c, last - r); },
+  };
+  const auto key = [](const TPieceRows &rows) { return std::pair(rows.Count, rows.Columns); };
+  TPieceRows least = TransformedRows(grid, places[0]);
+  for (const TPlace place : places) {
+    const TPieceRows rows = TransformedRows(grid, place);
+    if (key(rows) < key(least))
+      least = rows;
+  }
+  return least;
+}
+
 } // namespace
 
 const std::array<TPieceTemplate, PieceCount> PieceTemplates = {
@@ -102,6 +138,31 @@ TPieceExtent PieceExtent(const int32_t *grid) {
         extent.Right = std::max(extent.Right, column);
       }
   return extent;
+}
+
+TPieceRows PieceRows(const int32_t *grid) {
+  const TPieceExtent extent = PieceExtent(grid);
+  TPieceRows rows;
+  for (int32_t row = extent.Top; row <= extent.Bottom; ++row) {
+    uint8_t columns = 0;
+    for (int32_t column = extent.Left; column <= extent.Right; ++column)
+      if (grid[row * PieceGridSize + column] & cfBlock)
+        columns |= static_cast<uint8_t>(1u << (column - extent.Left));
+    rows.Columns[rows.Count++] = columns;
+  }
+  return rows;
+}
+
+int32_t PieceShape(const int32_t *grid) {
+  static const std::array<TPieceRows, PieceCount> shapes = [] {
+    std::array<TPieceRows, PieceCount> canonical;
+    for (int32_t index = 0; index < PieceCount; ++index)
+      canonical[index] = CanonicalRows(PieceTemplates[index].data());
+    return canonical;
+  }();
+  const TPieceRows rows = CanonicalRows(grid);
+  const auto found = std::find(shapes.begin(), shapes.end(), rows);
+  return found == shapes.end() ? -1 : static_cast<int32_t>(found - shapes.begin());
 }
 
 TPieceItem::TPieceItem(TPieceList *owner, const int32_t *pieceTemplate)

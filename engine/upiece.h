@@ -86,6 +86,20 @@ struct TPieceExtent {
 };
 TPieceExtent PieceExtent(const int32_t *grid);
 
+// A grid's squares row by row within their extent, top row first: bit c of a row is set when
+// the row has a square in column Left + c. Two grids have equal rows exactly when their squares
+// are the same up to a shift.
+struct TPieceRows {
+  int32_t Count = 0;
+  std::array<uint8_t, PieceGridSize> Columns{};
+  bool operator==(const TPieceRows &) const = default;
+};
+TPieceRows PieceRows(const int32_t *grid);
+
+// Which of the 21 shapes, by its position in PieceTemplates, the grid's squares form in any turn
+// or mirror image; -1 when they form none.
+int32_t PieceShape(const int32_t *grid);
+
 // The corner- and edge-contact bits of a team.
 int32_t CornerFlagOf(int32_t team);
 int32_t EdgeFlagOf(int32_t team);

@@ -1,6 +1,9 @@
 // A list view whose items show the icons of an image list by position and report each selection
-// change of an item.
+// change of an item; a screen reader hears its current item whenever the focus comes to it.
 #include "toolkit/ulistview.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 
 #include "toolkit/uimagelist.h"
 
@@ -30,6 +33,9 @@ private:
 TListView::TListView(QWidget *parent) : QListWidget(parent) {
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &TListView::SelectionChanged);
+  FItemFocusReport.setSingleShot(true);
+  FItemFocusReport.setInterval(0);
+  connect(&FItemFocusReport, &QTimer::timeout, this, &TListView::ReportCurrentItem);
 }
 
 void TListView::SetImages(TImageList *images) {
@@ -55,6 +61,49 @@ void TListView::BeginUpdate() {
 void TListView::EndUpdate() {
   if (--FUpdateCount == 0)
     setUpdatesEnabled(true);
+}
+
+void TListView::ClearCurrent() {
+  // Through the view, not the selection model: the view then remembers that the current item
+  // was set, and its focus-in leaves it unset.
+  setCurrentIndex(QModelIndex());
+}
+
+void TListView::focusInEvent(QFocusEvent *event) {
+  QListWidget::focusInEvent(event);
+  FItemFocusReport.start();
+}
+
+void TListView::keyPressEvent(QKeyEvent *event) {
+  // From no current item Qt moves to the first item whichever way the key points, and Space
+  // selects nothing; here the keys that move back go to the last item and Space to the first.
+  if (!currentIndex().isValid() && count() > 0 && event->modifiers() == Qt::NoModifier) {
+    switch (event->key()) {
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+      setCurrentRow(count() - 1);
+      event->accept();
+      return;
+    case Qt::Key_Space:
+      setCurrentRow(0);
+      event->accept();
+      return;
+    default:
+      break;
+    }
+  }
+  QListWidget::keyPressEvent(event);
+}
+
+void TListView::ReportCurrentItem() {
+  if (!hasFocus() || currentRow() < 0 || !QAccessible::isActive())
+    return;
+  // The item's place among the view's accessible children is its row.
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(currentRow());
+  QAccessible::updateAccessibility(&event);
 }
 
 void TListView::ImagesChanged() {

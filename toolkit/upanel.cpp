@@ -1,19 +1,64 @@
 // A panel: a container with a background colour that can take keyboard focus, outlines itself
-// while it has it, and reports the keys, wheel turns and focus it receives.
+// while it has it, reports the keys, wheel turns and focus it receives, and may read as a grid
+// of cells for a screen reader.
 #include "toolkit/upanel.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <utility>
+
+#include "toolkit/upanelaccessible.h"
 
 namespace {
 // A wheel notch, in the eighths of a degree that wheel events count.
 constexpr int WheelNotch = 120;
 } // namespace
 
-TPanel::TPanel(QWidget *parent) : QFrame(parent) {
-  setFrameShape(QFrame::NoFrame);
+TPanel::TPanel(QWidget *parent) : QWidget(parent) {
+  // A plain widget, not a frame: screen readers take a frame for a window of its own and ignore
+  // the focus inside it.
+  InstallPanelAccessibility();
   setAutoFillBackground(true);
+  FCellFocusReport.setSingleShot(true);
+  FCellFocusReport.setInterval(0);
+  connect(&FCellFocusReport, &QTimer::timeout, this, &TPanel::ReportCurrentCell);
+}
+
+void TPanel::SetCells(int rows, int columns, const QRect &area, TCellWords words) {
+  FRows = rows;
+  FColumns = columns;
+  FCellArea = area;
+  FCellWords = std::move(words);
+}
+
+QString TPanel::CellWords(int row, int column) const {
+  return FCellWords ? FCellWords(row, column) : QString();
+}
+
+QRect TPanel::CellRect(int row, int column) const {
+  if (FRows <= 0 || FColumns <= 0)
+    return {};
+  const int width = FCellArea.width() / FColumns;
+  const int height = FCellArea.height() / FRows;
+  return {FCellArea.left() + column * width, FCellArea.top() + row * height, width, height};
+}
+
+void TPanel::SetCurrentCell(int row, int column) {
+  if (row == FCurrentRow && column == FCurrentColumn)
+    return;
+  FCurrentRow = row;
+  FCurrentColumn = column;
+  ReportCurrentCell();
+}
+
+void TPanel::ReportCurrentCell() {
+  if (!hasFocus() || FRows <= 0 || !QAccessible::isActive())
+    return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(FCurrentRow * FColumns + FCurrentColumn);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TPanel::keyPressEvent(QKeyEvent *event) {
@@ -22,7 +67,7 @@ void TPanel::keyPressEvent(QKeyEvent *event) {
   if (key == 0)
     event->accept();
   else
-    QFrame::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 void TPanel::wheelEvent(QWheelEvent *event) {
@@ -35,18 +80,19 @@ void TPanel::wheelEvent(QWheelEvent *event) {
 }
 
 void TPanel::focusInEvent(QFocusEvent *event) {
-  QFrame::focusInEvent(event);
+  QWidget::focusInEvent(event);
   update();
   emit Enter(this);
+  FCellFocusReport.start();
 }
 
 void TPanel::focusOutEvent(QFocusEvent *event) {
-  QFrame::focusOutEvent(event);
+  QWidget::focusOutEvent(event);
   update();
 }
 
 void TPanel::paintEvent(QPaintEvent *event) {
-  QFrame::paintEvent(event);
+  QWidget::paintEvent(event);
   if (!hasFocus())
     return;
   // The outermost ring of pixels, which the controls inside leave free.

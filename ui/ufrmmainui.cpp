@@ -76,13 +76,20 @@ TfrmMainUI::TfrmMainUI()
   FScreenReader = std::make_unique<TScreenReaderTexts>(*this);
   ConnectHandlers();
   FormCreate(this);
+  // A screen reader reads the board as its cells, each as the board picture shows it.
+  PanelBoard->SetCells(
+      BoardPlaySize, BoardPlaySize, ImageBoard->geometry(), [this](int row, int column) {
+        return FScreenReader->BoardCellWords(FGame.get(), {row, column}, FBoardCursor.Cell());
+      });
   FScreenReader->NameControls();
   FScreenReader->NameMarkers(FGame.get());
   FScreenReader->NamePreview(FGame.get(), nullptr);
-  FScreenReader->NameBoardCell(FGame.get(), FBoardCursor.Cell());
+  FScreenReader->NameList(FGame.get());
 }
 
 TfrmMainUI::~TfrmMainUI() {
+  // The cells' words come from members that go before the board does.
+  PanelBoard->SetCells(0, 0, {}, {});
   // The debug window goes with this window's children; nothing may report to it after that.
   if (frmDebug && &Diagnostics() == static_cast<TDiagnosticsSink *>(frmDebug))
     SetDiagnosticsSink(nullptr);
@@ -156,8 +163,6 @@ void TfrmMainUI::CreateControls() {
 
   PanelBoard = new TPanel(this);
   PanelBoard->setGeometry(8, 8, 502, 502);
-  // Reached by Tab only: a click on the board drops a piece and leaves the focus where it was.
-  PanelBoard->setFocusPolicy(Qt::TabFocus);
   QPalette white = PanelBoard->palette();
   white.setColor(QPalette::Window, Qt::white);
   PanelBoard->setPalette(white);
@@ -225,6 +230,9 @@ void TfrmMainUI::ConnectHandlers() {
   onKey(QKeySequence(Qt::Key_F), ButtonSymmetrical, &TfrmMainUI::ButtonSymmetricalClick);
   onKey(QKeySequence(Qt::SHIFT | Qt::Key_F), ButtonFlipVertical,
         &TfrmMainUI::ButtonFlipVerticalClick);
+  // The debug window from the keyboard, as a double click on the preview opens it.
+  auto *debugKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
+  connect(debugKey, &QShortcut::activated, this, [this] { ImagePieceDblClick(ImagePiece); });
 }
 
 void TfrmMainUI::FormCreate(QObject *) {
@@ -274,6 +282,9 @@ void TfrmMainUI::EnableGameControls(bool running) {
   ButtonSymmetrical->setEnabled(running);
   ButtonFlipVertical->setEnabled(running);
   ListViewPieceList->setEnabled(running);
+  // Reached by Tab only, and only in a game: a click on the board drops a piece and leaves the
+  // focus where it was.
+  PanelBoard->setFocusPolicy(running ? Qt::TabFocus : Qt::NoFocus);
   FFloatingPiece->Hide();
   FFloatingPiece->Stop();
 }
@@ -305,6 +316,7 @@ void TfrmMainUI::ButtonEndClick(QObject *) {
   FGame->GameStop();
   EnableGameControls(false);
   FScreenReader->NameMarkers(FGame.get());
+  FScreenReader->NameList(FGame.get());
   FocusForNextMove();
 }
 
@@ -312,7 +324,7 @@ void TfrmMainUI::ButtonGiveUpClick(QObject *) {
   if (!FGame)
     return;
   // The question has an empty title bar. The window may have closed while it was open.
-  if (!AskYesNo(this, QStringLiteral(" "), QStringLiteral("포기하시겠습니까?")) || !FGame)
+  if (!AskYesNo(this, QStringLiteral(" "), FScreenReader->GiveUpQuestion(FGame.get())) || !FGame)
     return;
   FFloatingPiece->Hide();
   {
@@ -323,31 +335,31 @@ void TfrmMainUI::ButtonGiveUpClick(QObject *) {
 }
 
 void TfrmMainUI::ButtonFlipVerticalClick(QObject *) {
-  if (!FGame)
-    return;
-  const TCallGuard::TCall call(FGameGuard);
-  FGame->FlipVertical();
+  TransformPiece(&TPlayMorvane::FlipVertical, TScreenReaderTexts::TTransform::UpDown);
 }
 
 void TfrmMainUI::ButtonClockwiseClick(QObject *) {
-  if (!FGame)
-    return;
-  const TCallGuard::TCall call(FGameGuard);
-  FGame->Clockwise();
+  TransformPiece(&TPlayMorvane::Clockwise, TScreenReaderTexts::TTransform::Clockwise);
 }
 
 void TfrmMainUI::ButtonCounterclockwiseClick(QObject *) {
-  if (!FGame)
-    return;
-  const TCallGuard::TCall call(FGameGuard);
-  FGame->Counterclockwise();
+  TransformPiece(&TPlayMorvane::Counterclockwise, TScreenReaderTexts::TTransform::Counterclockwise);
 }
 
 void TfrmMainUI::ButtonSymmetricalClick(QObject *) {
+  TransformPiece(&TPlayMorvane::Symmetrical, TScreenReaderTexts::TTransform::LeftRight);
+}
+
+void TfrmMainUI::TransformPiece(void (TPlayMorvane::*transform)(),
+                                TScreenReaderTexts::TTransform kind) {
   if (!FGame)
     return;
-  const TCallGuard::TCall call(FGameGuard);
-  FGame->Symmetrical();
+  {
+    const TCallGuard::TCall call(FGameGuard);
+    (FGame.get()->*transform)();
+  }
+  if (FGame)
+    FScreenReader->SpeakTransform(FGame.get(), kind, PanelBoard->hasFocus(), FBoardCursor.Cell());
 }
 
 void TfrmMainUI::ImageBoardMouseUp(QObject *sender, Qt::MouseButton, Qt::KeyboardModifiers, int x,
@@ -360,7 +372,9 @@ void TfrmMainUI::ImageBoardMouseUp(QObject *sender, Qt::MouseButton, Qt::Keyboar
   const auto *receiver = qobject_cast<const QWidget *>(sender);
   const QPoint at =
       receiver ? ImageBoard->mapFromGlobal(receiver->mapToGlobal(QPoint(x, y))) : QPoint(x, y);
-  DropPiece(false, TPoint{at.x(), at.y()});
+  // The focus stays where it is, so nothing else would say whose turn it is now.
+  if (DropPiece(false, TPoint{at.x(), at.y()}) && FGame)
+    FScreenReader->SpeakTurn(FGame.get());
 }
 
 void TfrmMainUI::ListViewPieceListSelectItem(QObject *, QListWidgetItem *item, bool selected) {
@@ -381,7 +395,9 @@ void TfrmMainUI::ImagePieceDblClick(QObject *) {
 }
 
 void TfrmMainUI::PanelBoardKeyDown(QObject *, int &key, Qt::KeyboardModifiers) {
-  if (!FGame || !FGame->FCurrentPiece)
+  // The cursor moves in a game with or without a piece: a screen reader reads the cells it
+  // passes.
+  if (!FGame || !FGame->FCurrentPlayer)
     return;
   switch (key) {
   case Qt::Key_Left:
@@ -407,8 +423,9 @@ void TfrmMainUI::PanelBoardKeyDown(QObject *, int &key, Qt::KeyboardModifiers) {
     return;
   }
   key = 0;
-  FFloatingPiece->PlaceAtCell(FBoardCursor.Cell(), CellSize());
-  FScreenReader->NameBoardCell(FGame.get(), FBoardCursor.Cell());
+  if (FGame->FCurrentPiece)
+    FFloatingPiece->PlaceAtCell(FBoardCursor.Cell(), CellSize());
+  PanelBoard->SetCurrentCell(FBoardCursor.Cell().X, FBoardCursor.Cell().Y);
 }
 
 void TfrmMainUI::PanelBoardMouseWheel(QObject *, int notches) {
@@ -419,7 +436,6 @@ void TfrmMainUI::PanelBoardMouseWheel(QObject *, int notches) {
 }
 
 void TfrmMainUI::PanelBoardEnter(QObject *) {
-  FScreenReader->NameBoardCell(FGame.get(), FBoardCursor.Cell());
   if (!FGame || !FGame->FCurrentPiece || !ImageTarget->isVisible())
     return;
   FFloatingPiece->PlaceAtCell(FBoardCursor.Cell(), CellSize());
@@ -433,23 +449,35 @@ bool TfrmMainUI::DropPiece(bool inCells, TPoint point) {
   const TPlayUser *player = FGame->FCurrentPlayer;
   const int32_t team = player ? player->FTeam : 0;
   const TPoint cellSize = CellSize();
+  // The cell a pixel point names, as the controller finds it; without a cell size, none does
+  // and the controller refuses the drop before it looks at the board.
+  const bool named = inCells || (cellSize.X > 0 && cellSize.Y > 0);
+  FDropCell = inCells ? point
+              : named ? TPoint{point.Y / cellSize.Y, point.X / cellSize.X}
+                      : TPoint{};
   bool placed = false;
   {
     const TCallGuard::TCall call(FGameGuard);
     placed = FGame->PieceDrop(inCells, point);
   }
-  if (!placed)
+  if (!placed) {
+    if (FGame && named)
+      FScreenReader->SpeakRefusedDrop(FGame.get(), FDropCell);
     return false;
+  }
   FFloatingPiece->Hide();
-  // Where the player's keyboard cursor starts at his next turn; a pixel point that placed the
-  // piece had a cell size to divide by.
-  FBoardCursor.Dropped(team, inCells ? point : TPoint{point.Y / cellSize.Y, point.X / cellSize.X});
+  // Where the player's keyboard cursor starts at his next turn.
+  FBoardCursor.Dropped(team, FDropCell);
   return true;
 }
 
 void TfrmMainUI::FocusForNextMove() {
   if (ButtonStart->isEnabled())
     ButtonStart->setFocus(Qt::OtherFocusReason);
+  else if (ListViewPieceList->hasFocus())
+    // A screen reader reads the list's name, whose turn it is, when the focus comes to it; a
+    // focus that stays reads nothing, so the name is spoken instead.
+    FScreenReader->SpeakTurn(FGame.get());
   else
     ListViewPieceList->setFocus(Qt::OtherFocusReason);
 }
@@ -459,11 +487,12 @@ void TfrmMainUI::DoPlayerPieceCount(TPlayUser *player, uint16_t count) {
   if (TeamIndex(player->FTeam) >= 0)
     TeamControls(player->FTeam).Label->setText(QString::number(count));
   FScreenReader->NameMarkers(FGame.get());
+  // Raised by a drop alone, before the turn passes: said before whose turn it is.
+  FScreenReader->SpeakDrop(player->FTeam, FDropCell, count);
 }
 
 void TfrmMainUI::DoBoardChange(int32_t *) {
   Diagnostics().Log("OnBoardChange");
-  FScreenReader->NameBoardCell(FGame.get(), FBoardCursor.Cell());
 }
 
 void TfrmMainUI::DoChoicePiece(TPieceItem *piece) {
@@ -485,10 +514,12 @@ void TfrmMainUI::DoChoicePiece(TPieceItem *piece) {
     mask.Assign(icon);
     mask.Mask(clFuchsia);
     ImageListPieceList->Replace(ListViewPieceList->row(selection.first()), icon, mask);
+    selection.first()->setData(Qt::AccessibleTextRole, PieceWords(piece->FData));
   }
 
   ImagePiece->Canvas().StretchDraw(preview, *FPieceBitmap);
   FScreenReader->NamePreview(FGame.get(), piece);
+  FScreenReader->NameList(FGame.get());
   // A piece the keys are moving stays on the keyboard's cell; any other goes to the pointer,
   // wherever the pointer is.
   FFloatingPiece->Show(*FPieceBitmap, PanelBoard->hasFocus(), FBoardCursor.Cell(), CellSize());
@@ -500,12 +531,13 @@ void TfrmMainUI::DoChangePlayer(TPlayUser *player) {
   for (TShape *shape : {ShapeRed, ShapeBlue, ShapeGreen, ShapeYellow})
     shape->SetPenStyle(TPenStyle::psClear);
   FScreenReader->NameMarkers(FGame.get());
+  FScreenReader->NameList(FGame.get());
   if (!player)
     return;
   if (TeamIndex(player->FTeam) >= 0) {
     TeamControls(player->FTeam).Shape->SetPenStyle(TPenStyle::psSolid);
     FBoardCursor.StartTurn(player->FTeam);
-    FScreenReader->NameBoardCell(FGame.get(), FBoardCursor.Cell());
+    PanelBoard->SetCurrentCell(FBoardCursor.Cell().X, FBoardCursor.Cell().Y);
   }
 
   ImagePiece->Canvas().BrushColor = clWhite;
@@ -523,10 +555,14 @@ void TfrmMainUI::DoChangePlayer(TPlayUser *player) {
   }
   ImageListPieceList->SetMasked(true);
 
+  // The captions number the pieces; a screen reader reads what each one is.
   ListViewPieceList->BeginUpdate();
   ListViewPieceList->clear();
   for (int i = 0; i < ImageListPieceList->Count(); ++i)
-    ListViewPieceList->AddItem(QStringLiteral("Block%1").arg(i + 1), i);
+    ListViewPieceList->AddItem(QStringLiteral("Block%1").arg(i + 1), i)
+        ->setData(Qt::AccessibleTextRole, PieceWords(player->FPieces->GetItem(i)->FData));
+  // No piece is chosen yet, so no item is current.
+  ListViewPieceList->ClearCurrent();
   ListViewPieceList->EndUpdate();
 }
 

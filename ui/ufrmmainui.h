@@ -10,6 +10,7 @@
 #include "toolkit/ubitmap.h"
 #include "ui/uboardcursor.h"
 #include "ui/ucallguard.h"
+#include "ui/uscreenreader.h"
 
 class QLabel;
 class QListWidget;
@@ -25,7 +26,6 @@ class TPieceItem;
 class TPlayMorvane;
 class TPlayUser;
 class TFloatingPiece;
-class TScreenReaderTexts;
 class TShape;
 class TTimer;
 
@@ -83,17 +83,19 @@ public:
                          int x, int y);
   void ListViewPieceListSelectItem(QObject *sender, QListWidgetItem *item, bool selected);
   void TimerTimer(QObject *sender);
+  // Opens the debug window; F12 does the same.
   void ImagePieceDblClick(QObject *sender);
   void SpeedButtonAboutClick(QObject *sender);
-  // The board from the keyboard: the arrow keys move the chosen piece a cell at a time, Return,
-  // Enter or Space drops it there.
+  // The board from the keyboard: the arrow keys move the keyboard's cell, and the chosen piece
+  // with it, a cell at a time; Return, Enter or Space drops the piece there.
   void PanelBoardKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
   // A wheel notch away from the user turns the piece clockwise, one towards him the other way.
   void PanelBoardMouseWheel(QObject *sender, int notches);
   // With a piece chosen, the board taking focus brings the piece to the keyboard's cell.
   void PanelBoardEnter(QObject *sender);
 
-  // Running: the game buttons and the list react; idle: only the start and the mode choice.
+  // Running: the game buttons, the list and the board react; idle: only the start and the mode
+  // choice.
   void EnableGameControls(bool running);
 
   void DoPlayerPieceCount(TPlayUser *player, uint16_t count);
@@ -125,11 +127,15 @@ private:
   bool DropPiece(bool inCells, TPoint point);
   // The size of a board cell in pixels of the board picture.
   TPoint CellSize() const;
+  // Turns or mirrors the chosen piece and says how it lies now.
+  void TransformPiece(void (TPlayMorvane::*transform)(), TScreenReaderTexts::TTransform kind);
 
   // A close while an operation of the controller is on the stack releases the controller when
   // the operation returns; every call into the controller is counted.
   TCallGuard FGameGuard;
   TBoardCursor FBoardCursor;
+  // The cell of the drop under way, which the sentence after it names.
+  TPoint FDropCell;
   std::unique_ptr<TFloatingPiece> FFloatingPiece;
   std::unique_ptr<TScreenReaderTexts> FScreenReader;
 };

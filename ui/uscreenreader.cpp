@@ -1,14 +1,17 @@
-// What a screen reader reads in the main window: each control's Korean name and description, and
-// the names that follow the game (the markers' squares, the chosen piece, the keyboard's cell).
+// What a screen reader reads and hears in the main window: each control's Korean name and
+// description, the names that follow the game (the list with whose turn it is, the markers, the
+// pieces, the board's cells), and the sentences spoken as the game goes on.
 #include "ui/uscreenreader.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QToolButton>
 
 #include "engine/uplaymorvane.h"
+#include "toolkit/uannouncer.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
 #include "toolkit/upanel.h"
@@ -17,6 +20,74 @@
 
 namespace {
 constexpr const char *KoreanTeamNames[] = {"빨강", "파랑", "초록", "노랑"};
+
+// The shapes' names in the order of the templates; with the size they tell every piece apart.
+constexpr const char *ShapeNames[PieceCount] = {
+    "점",  "막대", "막대", "V자", "막대", "L자", "T자", "네모", "Z자", "막대", "L자",
+    "N자", "P자",  "U자",  "Y자", "T자",  "V자", "W자", "Z자",  "F자", "X자"};
+
+// "3", "1부터 3": a run of numbers, first and last included; joined, it ends in the particle
+// "과" or "와" that links it to the next, as the Korean reading of the last number asks for
+// (일, 삼, 육, 칠 end in a consonant).
+QString Span(int first, int last, bool joined = false) {
+  QString words =
+      first == last ? QString::number(first) : QStringLiteral("%1부터 %2").arg(first).arg(last);
+  if (joined)
+    words += last == 1 || last == 3 || last == 6 || last == 7 ? QStringLiteral("과")
+                                                              : QStringLiteral("와");
+  return words;
+}
+
+// "1부터 3열", "1과 3열": the columns of a row's squares, counted from 1.
+QString ColumnWords(uint8_t columns) {
+  QList<std::pair<int, int>> runs;
+  for (int column = 0; column < PieceGridSize; ++column)
+    if (columns & (1u << column)) {
+      if (!runs.isEmpty() && runs.last().second == column)
+        runs.last().second = column + 1;
+      else
+        runs.append({column + 1, column + 1});
+    }
+  QString words;
+  for (qsizetype i = 0; i < runs.size(); ++i) {
+    const auto [first, last] = runs[i];
+    if (i + 2 < runs.size())
+      words += Span(first, last) + QStringLiteral(", ");
+    else if (i + 2 == runs.size())
+      words += Span(first, last, true) + QLatin1Char(' ');
+    else
+      words += Span(first, last);
+  }
+  return words + QStringLiteral("열");
+}
+
+// "놓을 수 있음", "놓을 수 없음: 시작 칸을 덮어야 합니다": whether the chosen piece may go to the
+// cell.
+QString FitWords(const TPlayMorvane &game, TPoint cell) {
+  const TPlacement placement =
+      CheckPlacement(game.FBoard->Cells, game.FCurrentPiece, cell.X, cell.Y);
+  return placement == TPlacement::Fits
+             ? QStringLiteral("놓을 수 있음")
+             : QStringLiteral("놓을 수 없음: ") + PlacementWords(placement);
+}
+
+// The player to move's squares left, or -1 with nobody to move.
+int32_t SquaresToMove(const TPlayMorvane *game) {
+  return game && game->FCurrentPlayer ? game->FCurrentPlayer->RemainingSquares() : -1;
+}
+
+QString ListName(const TPlayMorvane *game) {
+  const QString hand = QStringLiteral("가진 조각");
+  if (SquaresToMove(game) < 0)
+    return hand;
+  QString name = QStringLiteral("%1 차례, 남은 칸 %2: ")
+                     .arg(QString::fromUtf8(KoreanTeamName(game->FCurrentPlayer->FTeam)))
+                     .arg(SquaresToMove(game)) +
+                 hand;
+  if (!game->FCurrentPiece)
+    name += QStringLiteral(", 고른 조각 없음");
+  return name;
+}
 } // namespace
 
 const char *KoreanTeamName(int32_t team) {
@@ -24,7 +95,48 @@ const char *KoreanTeamName(int32_t team) {
   return index < 0 ? "" : KoreanTeamNames[index];
 }
 
-TScreenReaderTexts::TScreenReaderTexts(TfrmMainUI &form) : FForm(form) {}
+QString PieceWords(const int32_t *grid) {
+  const TPieceRows rows = PieceRows(grid);
+  const int32_t shape = PieceShape(grid);
+  int squares = 0;
+  for (int32_t row = 0; row < rows.Count; ++row)
+    for (int column = 0; column < PieceGridSize; ++column)
+      squares += (rows.Columns[row] >> column) & 1;
+  QStringList rowWords;
+  for (int32_t first = 0; first < rows.Count;) {
+    int32_t last = first;
+    while (last + 1 < rows.Count && rows.Columns[last + 1] == rows.Columns[first])
+      ++last;
+    rowWords << Span(first + 1, last + 1) + QStringLiteral("줄 ") +
+                    ColumnWords(rows.Columns[first]);
+    first = last + 1;
+  }
+  const QString name = shape < 0 ? QStringLiteral("조각") : QString::fromUtf8(ShapeNames[shape]);
+  return QStringLiteral("%1칸 %2: ").arg(squares).arg(name) + rowWords.join(QStringLiteral(", "));
+}
+
+QString PlacementWords(TPlacement placement) {
+  switch (placement) {
+  case TPlacement::Fits:
+    return {};
+  case TPlacement::OffBoard:
+    return QStringLiteral("판 밖으로 나갑니다");
+  case TPlacement::CoversWall:
+    return QStringLiteral("벽에 걸립니다");
+  case TPlacement::CoversSquare:
+    return QStringLiteral("놓인 조각과 겹칩니다");
+  case TPlacement::TouchesOwnEdge:
+    return QStringLiteral("같은 색 조각과 변이 닿습니다");
+  case TPlacement::MissesStartCorner:
+    return QStringLiteral("시작 칸을 덮어야 합니다");
+  case TPlacement::NoCornerContact:
+    return QStringLiteral("같은 색 조각과 꼭짓점으로 닿아야 합니다");
+  }
+  return {};
+}
+
+TScreenReaderTexts::TScreenReaderTexts(TfrmMainUI &form)
+    : FForm(form), FAnnouncer(new TAnnouncer(&form)) {}
 
 void TScreenReaderTexts::NameControls() {
   const auto describe = [](QWidget *control, const char *name, const char *description) {
@@ -38,23 +150,21 @@ void TScreenReaderTexts::NameControls() {
            "이번 판에서 물러납니다. 남은 칸은 승자를 가릴 때 그대로 셉니다.");
   describe(FForm.RadioButtonTwo, nullptr, "두 사람: 빨강과 노랑, 판 가운데에 벽 25개.");
   describe(FForm.RadioButtonFour, nullptr, "네 사람: 빨강, 파랑, 초록, 노랑.");
-  describe(FForm.SpeedButtonAbout, "정보", "프로그램 정보 창을 엽니다.");
-  describe(FForm.ListViewPieceList, "가진 조각",
+  describe(FForm.SpeedButtonAbout, "정보", "프로그램 정보 창을 엽니다. Alt+?");
+  describe(FForm.ListViewPieceList, nullptr,
            "둘 차례인 사람이 가진 조각. 화살표 키로 고르고 Tab으로 판에 갑니다.");
-  describe(
-      FForm.PanelBoard, nullptr,
-      "화살표 키로 고른 조각을 한 칸씩 옮기고 Enter나 Space로 놓습니다. 휠로 조각을 돌립니다.");
+  describe(FForm.PanelBoard, "게임판",
+           "화살표 키로 칸을 옮기면 고른 조각의 가운데 칸이 따라갑니다. Enter나 Space로 놓고, "
+           "휠로 조각을 돌립니다.");
   describe(FForm.ImageBoard, "판 그림",
            "마우스 단추를 떼는 칸에 고른 조각의 가운데 칸이 놓입니다.");
   describe(FForm.ImageTarget, "고른 조각", "마우스나 화살표 키를 따라 판 위를 움직입니다.");
-  describe(FForm.ImagePiece, nullptr, "두 번 누르면 디버그 창이 열립니다.");
-  describe(FForm.ShapeTeamRound, "참가자 표시 바탕", "네 색 동그라미가 놓인 흰 바탕입니다.");
-  describe(FForm.ShapePieceRound, "미리 보기 바탕", "미리 보기 뒤의 회색 바탕입니다.");
-  for (const int32_t team : TeamOrder) {
-    const TfrmMainUI::TTeamControls controls = FForm.TeamControls(team);
-    describe(controls.Shape, nullptr, "검은 테두리가 있으면 그 사람이 둘 차례입니다.");
-    describe(controls.Label, nullptr, "처음 조각을 놓은 뒤부터 손에 남은 칸 수를 보여 줍니다.");
-  }
+  describe(FForm.ImagePiece, nullptr, "두 번 누르거나 F12를 누르면 디버그 창이 열립니다.");
+  describe(FAnnouncer, "알림", "판에서 일어난 일을 화면 읽기 프로그램에 알립니다.");
+  // The circles are the markers' pictures: their numbers carry the names, read once.
+  for (const int32_t team : TeamOrder)
+    describe(FForm.TeamControls(team).Label, nullptr,
+             "손에 남은 칸 수. 검은 테두리가 있는 색이 둘 차례입니다.");
   const struct {
     QPushButton *Button;
     const char *Tip;
@@ -81,50 +191,93 @@ void TScreenReaderTexts::NameMarkers(const TPlayMorvane *game) {
         name += QStringLiteral(" (포기)");
       name += QStringLiteral(": 남은 칸 %1").arg(player->RemainingSquares());
     }
-    const TfrmMainUI::TTeamControls controls = FForm.TeamControls(team);
-    controls.Shape->setAccessibleName(name);
-    controls.Label->setAccessibleName(name);
+    FForm.TeamControls(team).Label->setAccessibleName(name);
   }
 }
 
 void TScreenReaderTexts::NamePreview(const TPlayMorvane *game, const TPieceItem *piece) {
-  if (!piece || !game || !game->FCurrentPlayer) {
-    FForm.ImagePiece->setAccessibleName(QStringLiteral("미리 보기: 고른 조각 없음"));
-    return;
-  }
-  int position = 0;
-  const TPieceList &hand = *game->FCurrentPlayer->FPieces;
-  while (position < hand.Count() && hand.GetItem(position) != piece)
-    ++position;
-  const TPieceExtent extent = PieceExtent(piece->FData);
-  FForm.ImagePiece->setAccessibleName(
-      QStringLiteral("미리 보기: Block%1, %2칸 조각, 가로 %3칸 세로 %4칸")
-          .arg(position + 1)
-          .arg(piece->FSquares)
-          .arg(extent.Width())
-          .arg(extent.Height()));
+  FForm.ImagePiece->setAccessibleName(piece && game && game->FCurrentPlayer
+                                          ? QStringLiteral("미리 보기, ") + PieceWords(piece->FData)
+                                          : QStringLiteral("미리 보기: 고른 조각 없음"));
 }
 
-void TScreenReaderTexts::NameBoardCell(const TPlayMorvane *game, TPoint cell) {
+void TScreenReaderTexts::NameList(const TPlayMorvane *game) {
+  FForm.ListViewPieceList->setAccessibleName(ListName(game));
+}
+
+QString TScreenReaderTexts::BoardCellWords(const TPlayMorvane *game, TPoint cell,
+                                           TPoint cursor) const {
+  QString words = QStringLiteral("%1행 %2열").arg(cell.X + 1).arg(cell.Y + 1);
   if (!game)
-    return;
+    return words;
   const TCellContent content = CellContent(game->FBoard->Cells, cell);
   const QString team = QString::fromUtf8(KoreanTeamName(content.Team));
-  QString what;
   switch (content.Kind) {
   case TCellContent::Empty:
-    what = QStringLiteral("빈 칸");
+    words += QStringLiteral(", 빈 칸");
     break;
   case TCellContent::Wall:
-    what = QStringLiteral("벽");
+    words += QStringLiteral(", 벽");
     break;
   case TCellContent::Square:
-    what = team + QStringLiteral(" 조각");
+    words += QStringLiteral(", ") + team + QStringLiteral(" 조각");
     break;
   case TCellContent::StartCorner:
-    what = team + QStringLiteral(" 시작 칸");
+    words += QStringLiteral(", ") + team + QStringLiteral(" 시작 칸");
     break;
   }
-  FForm.PanelBoard->setAccessibleName(
-      QStringLiteral("판: %1행 %2열, %3").arg(cell.X + 1).arg(cell.Y + 1).arg(what));
+  if (cell == cursor && game->FCurrentPlayer && game->FCurrentPiece)
+    words += QStringLiteral(", 조각 가운데 자리, ") + FitWords(*game, cell);
+  return words;
+}
+
+QString TScreenReaderTexts::GiveUpQuestion(const TPlayMorvane *game) const {
+  const QString question = QStringLiteral("포기하시겠습니까?");
+  if (!game || !game->FCurrentPlayer)
+    return question;
+  return QString::fromUtf8(KoreanTeamName(game->FCurrentPlayer->FTeam)) + QStringLiteral(", ") +
+         question;
+}
+
+void TScreenReaderTexts::SpeakTransform(const TPlayMorvane *game, TTransform transform,
+                                        bool onBoard, TPoint cursor) {
+  if (!game || !game->FCurrentPlayer)
+    return;
+  if (!game->FCurrentPiece) {
+    FAnnouncer->Announce(QStringLiteral("고른 조각이 없습니다"));
+    return;
+  }
+  const QString done[] = {QStringLiteral("시계 방향으로 돌림"),
+                          QStringLiteral("반시계 방향으로 돌림"), QStringLiteral("좌우로 뒤집음"),
+                          QStringLiteral("위아래로 뒤집음")};
+  QString sentence = done[static_cast<int>(transform)] + QStringLiteral(". ") +
+                     PieceWords(game->FCurrentPiece->FData);
+  if (onBoard)
+    sentence += QStringLiteral(". ") + FitWords(*game, cursor);
+  FAnnouncer->Announce(sentence);
+}
+
+void TScreenReaderTexts::SpeakRefusedDrop(const TPlayMorvane *game, TPoint cell) {
+  if (!game || !game->FCurrentPlayer)
+    return;
+  if (!game->FCurrentPiece) {
+    FAnnouncer->Announce(QStringLiteral("고른 조각이 없습니다"));
+    return;
+  }
+  FAnnouncer->Announce(
+      QStringLiteral("놓을 수 없습니다: ") +
+      PlacementWords(CheckPlacement(game->FBoard->Cells, game->FCurrentPiece, cell.X, cell.Y)));
+}
+
+void TScreenReaderTexts::SpeakDrop(int32_t team, TPoint cell, int32_t squaresLeft) {
+  FAnnouncer->Announce(QStringLiteral("%1, %2행 %3열에 놓았습니다. 남은 칸 %4")
+                           .arg(QString::fromUtf8(KoreanTeamName(team)))
+                           .arg(cell.X + 1)
+                           .arg(cell.Y + 1)
+                           .arg(squaresLeft));
+}
+
+void TScreenReaderTexts::SpeakTurn(const TPlayMorvane *game) {
+  if (SquaresToMove(game) >= 0)
+    FAnnouncer->Announce(ListName(game));
 }

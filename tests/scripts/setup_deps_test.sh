@@ -100,8 +100,10 @@ check "user with sudo" 1000 yes "" cmake 0 \
   0 "sudo$nl$update${nl}sudo$nl$(installs cmake)" ""
 check "root" 0 no sanitize libclang-rt-14-dev 0 \
   0 "$update$nl$(installs libclang-rt-14-dev)" ""
+check "root, the screen reader asked for" 0 no screenreader "orca openbox" 0 \
+  0 "$update$nl$(installs orca openbox)" ""
 check "root, apt-get fails" 0 no "" cmake 100 \
   100 "$update" ""
 check "unknown purpose" 0 no fuzz cmake 0 \
-  2 "" "usage: tools/setup-deps [sanitize]"
+  2 "" "usage: tools/setup-deps [sanitize] [screenreader]"
 exit $failed

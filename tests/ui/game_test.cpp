@@ -199,7 +199,7 @@ TEST_F(TGameTest, TwoPlayerGameFromStartToTheWinner) {
   GiveUp(QMessageBox::Yes, &question, &winner);
   ASSERT_TRUE(question.Seen);
   EXPECT_EQ(question.Title.trimmed(), "") << "an empty title bar";
-  EXPECT_EQ(question.Text, "포기하시겠습니까?");
+  EXPECT_EQ(question.Text, "노랑, 포기하시겠습니까?") << "the question names the player it asks";
   EXPECT_EQ(question.Icon, QMessageBox::NoIcon);
   EXPECT_EQ(question.Buttons, QMessageBox::Yes | QMessageBox::No);
   ASSERT_TRUE(winner.Seen);

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -70,12 +69,15 @@ protected:
   TPlayMorvane &Game() const { return *Form->FGame; }
   bool Running() const { return Game().FCurrentPlayer && Form->ButtonEnd->isEnabled(); }
 
-  // The board cell under the keyboard's cursor, as the board's name for a screen reader says.
+  // The board cell under the keyboard's cursor, the one a screen reader is told has the focus.
   TPoint BoardCell() const {
-    static const QRegularExpression where(QStringLiteral("(\\d+)행 (\\d+)열"));
-    const QRegularExpressionMatch match = where.match(Form->PanelBoard->accessibleName());
-    EXPECT_TRUE(match.hasMatch()) << Form->PanelBoard->accessibleName().toStdString();
-    return {match.captured(1).toInt() - 1, match.captured(2).toInt() - 1};
+    return {Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()};
+  }
+  // What a screen reader reads for that cell while the board has the focus.
+  QString BoardCellWords() const {
+    const QAccessibleInterface *cell =
+        QAccessible::queryAccessibleInterface(Form->PanelBoard)->focusChild();
+    return cell ? cell->text(QAccessible::Name) : QString();
   }
 
   // Where the floating picture lies when the piece's centre cell covers a board cell.
@@ -319,7 +321,7 @@ TEST_F(TKeyboardTest, ArrowKeysMoveThePieceCellByCellWithinTheBoard) {
   // Before his first piece the player's cursor is on his start cell.
   EXPECT_EQ(BoardCell(), TPoint({0, 0}));
   EXPECT_EQ(Form->ImageTarget->pos(), PictureOverCell({0, 0}));
-  EXPECT_TRUE(Form->PanelBoard->accessibleName().endsWith(QStringLiteral("빨강 시작 칸")));
+  EXPECT_TRUE(BoardCellWords().startsWith(QStringLiteral("1행 1열, 빨강 시작 칸")));
 
   const struct {
     int Key;
@@ -377,7 +379,7 @@ TEST_F(TKeyboardTest, TheKeyboardsCellStartsWhereThePlayersLastPieceWent) {
   ChooseWithKeys(0);
   Press(Qt::Key_Tab);
   EXPECT_EQ(BoardCell(), TPoint({0, 0})) << "where Red's first piece went";
-  EXPECT_TRUE(Form->PanelBoard->accessibleName().endsWith(QStringLiteral("빨강 조각")));
+  EXPECT_TRUE(BoardCellWords().startsWith(QStringLiteral("1행 1열, 빨강 조각")));
 }
 
 TEST_F(TKeyboardTest, TwoPlayerGameWithKeysOnly) {
@@ -404,8 +406,10 @@ TEST_F(TKeyboardTest, EveryControlHasAKoreanName) {
   Click(Form->ButtonStart);
   for (QWidget *control : Form->findChildren<QWidget *>()) {
     const QWidget *parent = control->parentWidget();
-    // The window's own controls; the parts Qt builds inside them have names of their own.
-    if (parent != Form.get() && parent != Form->PanelBoard)
+    // The window's own controls; the parts Qt builds inside them have names of their own. The
+    // shapes are pictures behind other controls, the markers' circles among them, whose numbers
+    // carry the names.
+    if ((parent != Form.get() && parent != Form->PanelBoard) || dynamic_cast<TShape *>(control))
       continue;
     SCOPED_TRACE(control->metaObject()->className());
     EXPECT_TRUE(HasHangul(AccessibleName(control))) << AccessibleName(control).toStdString();
@@ -413,28 +417,36 @@ TEST_F(TKeyboardTest, EveryControlHasAKoreanName) {
 }
 
 TEST_F(TKeyboardTest, TheNamesFollowTheGame) {
-  EXPECT_EQ(AccessibleName(Form->ShapeRed), QStringLiteral("빨강"));
+  EXPECT_EQ(AccessibleName(Form->LabelRed), QStringLiteral("빨강"));
+  EXPECT_EQ(AccessibleName(Form->ShapeRed), QString()) << "the circle is the number's picture";
+  EXPECT_EQ(AccessibleName(Form->ListViewPieceList), QStringLiteral("가진 조각"));
   Click(Form->RadioButtonTwo);
   Click(Form->ButtonStart);
-  EXPECT_EQ(AccessibleName(Form->ShapeRed), QStringLiteral("빨강 (차례): 남은 칸 89"));
+  EXPECT_EQ(AccessibleName(Form->LabelRed), QStringLiteral("빨강 (차례): 남은 칸 89"));
   EXPECT_EQ(AccessibleName(Form->LabelYellow), QStringLiteral("노랑: 남은 칸 89"));
-  EXPECT_EQ(AccessibleName(Form->ShapeBlue), QStringLiteral("파랑"));
+  EXPECT_EQ(AccessibleName(Form->LabelBlue), QStringLiteral("파랑"));
   EXPECT_EQ(AccessibleName(Form->ImagePiece), QStringLiteral("미리 보기: 고른 조각 없음"));
+  EXPECT_EQ(AccessibleName(Form->ListViewPieceList),
+            QStringLiteral("빨강 차례, 남은 칸 89: 가진 조각, 고른 조각 없음"));
 
   ChooseWithKeys(4);
-  EXPECT_EQ(AccessibleName(Form->ImagePiece),
-            QStringLiteral("미리 보기: Block5, 4칸 조각, 가로 1칸 세로 4칸"));
+  EXPECT_EQ(AccessibleName(Form->ImagePiece), QStringLiteral("미리 보기, 4칸 막대: 1부터 4줄 1열"));
+  EXPECT_EQ(AccessibleName(Form->ListViewPieceList),
+            QStringLiteral("빨강 차례, 남은 칸 89: 가진 조각"));
   Press(Qt::Key_R);
-  EXPECT_EQ(AccessibleName(Form->ImagePiece),
-            QStringLiteral("미리 보기: Block5, 4칸 조각, 가로 4칸 세로 1칸"));
+  EXPECT_EQ(AccessibleName(Form->ImagePiece), QStringLiteral("미리 보기, 4칸 막대: 1줄 1부터 4열"));
   ChooseWithKeys(0);
   Press(Qt::Key_Tab);
-  EXPECT_EQ(AccessibleName(Form->PanelBoard), QStringLiteral("판: 1행 1열, 빨강 시작 칸"));
+  EXPECT_EQ(BoardCellWords(),
+            QStringLiteral("1행 1열, 빨강 시작 칸, 조각 가운데 자리, 놓을 수 있음"));
   Press(Qt::Key_Return);
-  EXPECT_EQ(AccessibleName(Form->ShapeRed), QStringLiteral("빨강: 남은 칸 88"));
+  EXPECT_EQ(AccessibleName(Form->LabelRed), QStringLiteral("빨강: 남은 칸 88"));
   EXPECT_EQ(AccessibleName(Form->LabelYellow), QStringLiteral("노랑 (차례): 남은 칸 89"));
+  EXPECT_EQ(AccessibleName(Form->ListViewPieceList),
+            QStringLiteral("노랑 차례, 남은 칸 89: 가진 조각, 고른 조각 없음"));
   GiveUpWithKeys(Qt::Key_Return);
-  EXPECT_EQ(AccessibleName(Form->ShapeYellow), QStringLiteral("노랑 (포기): 남은 칸 89"));
+  EXPECT_EQ(AccessibleName(Form->LabelYellow), QStringLiteral("노랑 (포기): 남은 칸 89"));
+  EXPECT_EQ(AccessibleName(Form->ListViewPieceList), QStringLiteral("가진 조각"));
 }
 
 } // namespace

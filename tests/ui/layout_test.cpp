@@ -20,6 +20,7 @@
 #include "render/ublockimage.h"
 #include "tests/support/utiles.h"
 #include "tests/ui/ui_test_support.h"
+#include "toolkit/uannouncer.h"
 #include "toolkit/uimage.h"
 #include "toolkit/uimagelist.h"
 #include "toolkit/ulistview.h"
@@ -47,7 +48,7 @@ bool IsKind(QWidget *control, TKind kind) {
   case TKind::ListView:
     return dynamic_cast<TListView *>(control);
   case TKind::Panel:
-    return dynamic_cast<QFrame *>(control) && !dynamic_cast<TListView *>(control);
+    return dynamic_cast<TPanel *>(control);
   case TKind::RadioButton:
     return dynamic_cast<QRadioButton *>(control);
   }
@@ -125,11 +126,15 @@ TEST_F(TLayoutTest, EveryControlHasItsKindCaptionAndStartState) {
               onBoard ? static_cast<QWidget *>(Form->PanelBoard) : Form.get());
   }
   // No control of the window or of the board's panel is missing from the list; the windows it
-  // owns (the debug window) are no controls of it.
+  // owns (the debug window) are no controls of it, and neither is the hidden status line through
+  // which a screen reader is told what happens.
   for (QWidget *owner :
        {static_cast<QWidget *>(Form.get()), static_cast<QWidget *>(Form->PanelBoard)})
-    for (QWidget *child : owner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-      EXPECT_TRUE(child->isWindow() || listed.contains(child)) << child->metaObject()->className();
+    for (QWidget *child : owner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      const bool announcer = dynamic_cast<TAnnouncer *>(child) && child->isHidden();
+      EXPECT_TRUE(child->isWindow() || announcer || listed.contains(child))
+          << child->metaObject()->className();
+    }
 }
 
 // The board is where the pointer's cells are counted from, and the window's size is fixed: 20 x

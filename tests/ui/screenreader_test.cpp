@@ -1,0 +1,630 @@
+// What a screen reader is told, watched through Qt's accessibility events: whole two- and
+// four-player games played with key events alone, where each step must send the event and the
+// words a screen reader speaks (the player to move, the chosen piece and its orientation, the
+// board's cells under the keyboard, refused and placed drops); the board as a table of cells;
+// one name per control; the About box and the debug window from the keyboard.
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidgetItem>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <functional>
+#include <optional>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <set>
+
+#include "debug/ufrmdebug.h"
+#include "engine/uplaymorvane.h"
+#include "tests/support/ulegaldrops.h"
+#include "tests/ui/ui_test_support.h"
+#include "toolkit/ulistview.h"
+#include "toolkit/upanel.h"
+#include "toolkit/ushape.h"
+#include "ui/uscreenreader.h"
+
+namespace {
+
+// One accessibility event, with the words of its object read when it was sent, as a screen
+// reader reads them when it comes to the event.
+struct TTold {
+  QAccessible::Event Type;
+  const QObject *Object; // the widget; none for a sentence of the status line
+  int Child;             // the cell or item of the widget; -1 for the widget itself
+  QAccessible::Role Role;
+  QString Words;
+  QString ParentWords; // for a cell or an item, the name of its widget
+};
+
+std::vector<TTold> &Told() {
+  static std::vector<TTold> told;
+  return told;
+}
+
+void Record(QAccessibleEvent *event) {
+  QAccessibleInterface *subject = event->accessibleInterface();
+  TTold told{event->type(),
+             event->object(),
+             event->child(),
+             subject ? subject->role() : QAccessible::NoRole,
+             subject ? subject->text(QAccessible::Name) : QString(),
+             {}};
+  if (event->child() >= 0 && event->object())
+    if (QAccessibleInterface *parent = QAccessible::queryAccessibleInterface(event->object()))
+      told.ParentWords = parent->text(QAccessible::Name);
+  Told().push_back(told);
+}
+
+// What a key made a screen reader say: the sentences of the status line in order, and the
+// focus it ended on (the last focus event), where it reads the object's words.
+struct THeard {
+  QStringList Sentences;
+  std::optional<TTold> Landing;
+  // The place of the landing among the sentences: how many were sent before it.
+  qsizetype SentencesBeforeLanding = 0;
+};
+
+THeard HeardSince(std::size_t mark) {
+  THeard heard;
+  for (std::size_t i = mark; i < Told().size(); ++i) {
+    const TTold &told = Told()[i];
+    if (told.Type == QAccessible::ObjectShow && told.Role == QAccessible::Notification)
+      heard.Sentences << told.Words;
+    if (told.Type == QAccessible::Focus) {
+      heard.Landing = told;
+      heard.SentencesBeforeLanding = heard.Sentences.size();
+    }
+  }
+  return heard;
+}
+
+QString Team(int32_t team) {
+  return QString::fromUtf8(KoreanTeamName(team));
+}
+
+QString CellLabel(TPoint cell) {
+  return QStringLiteral("%1행 %2열").arg(cell.X + 1).arg(cell.Y + 1);
+}
+
+class TScreenReaderTest : public TMainWindowTest {
+protected:
+  static void SetUpTestSuite() {
+    // The offscreen platform has no screen reader bridge; switched on, Qt sends every event to
+    // the handler instead.
+    QAccessible::installUpdateHandler(Record);
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+  }
+
+  void SetUp() override {
+    TMainWindowTest::SetUp();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  }
+
+  TPlayMorvane &Game() const { return *Form->FGame; }
+  bool Running() const { return Form->FGame && Game().FCurrentPlayer; }
+  QWidget *Focus() const { return QApplication::focusWidget(); }
+
+  // Presses a key where the keyboard focus is and returns the mark from which its events count.
+  // A desktop gives the window back the keyboard when a message box over it closes; the
+  // offscreen platform leaves that to the test.
+  std::size_t Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (!QApplication::activeWindow()) {
+      Form->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+    const std::size_t mark = Told().size();
+    QWidget *focus = Focus();
+    EXPECT_NE(focus, nullptr) << "no keyboard focus";
+    if (focus)
+      QTest::keyClick(focus, Qt::Key(key), modifiers);
+    return mark;
+  }
+
+  // Presses a key that opens message boxes, answers each with the next key, and returns what
+  // the boxes said.
+  QStringList PressAndAnswer(int key, const std::vector<int> &answers) {
+    QStringList texts;
+    QTimer poll;
+    QPointer<QWidget> last;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      // The box just answered may still be closing when the next tick comes.
+      if (!box || box == last || texts.size() == qsizetype(answers.size()))
+        return;
+      last = box;
+      texts << box->text();
+      QTest::keyClick(box, Qt::Key(answers[texts.size() - 1]));
+    });
+    poll.start(5);
+    Press(key);
+    EXPECT_EQ(texts.size(), qsizetype(answers.size())) << "fewer boxes came than answers";
+    return texts;
+  }
+
+  // Waits until the events since the mark end with a focus that satisfies the test, and gives
+  // what was heard then (or at the end of the wait, for the failure to show).
+  THeard WaitForLanding(std::size_t mark, const std::function<bool(const TTold &)> &test) {
+    THeard heard;
+    const bool landed = QTest::qWaitFor([&] {
+      heard = HeardSince(mark);
+      return heard.Landing && test(*heard.Landing);
+    });
+    EXPECT_TRUE(landed) << "the focus did not come where it should";
+    return heard;
+  }
+
+  // The focus came to the piece list from elsewhere: its name says whose turn it is and how many
+  // squares he has left, and that he has chosen no piece.
+  void ExpectTurnHeard(std::size_t mark) {
+    const TTold list = *WaitForLanding(mark, [this](const TTold &told) {
+                          return told.Object == Form->ListViewPieceList && told.Child < 0;
+                        }).Landing;
+    const TPlayUser &player = *Game().FCurrentPlayer;
+    EXPECT_EQ(list.Words, QStringLiteral("%1 차례, 남은 칸 %2: 가진 조각, 고른 조각 없음")
+                              .arg(Team(player.FTeam))
+                              .arg(player.RemainingSquares()));
+    EXPECT_EQ(list.Role, QAccessible::List);
+    EXPECT_EQ(Form->ListViewPieceList->currentItem(), nullptr) << "no piece is chosen";
+  }
+
+  // The list's current item is the chosen piece, and it was read as the focus came to it.
+  void ExpectChosenHeard(std::size_t mark, int position) {
+    const THeard heard = WaitForLanding(mark, [this, position](const TTold &told) {
+      return told.Object == Form->ListViewPieceList && told.Child == position;
+    });
+    ASSERT_TRUE(heard.Landing);
+    const TPieceItem *piece = Game().FCurrentPlayer->FPieces->GetItem(position);
+    EXPECT_EQ(Game().FCurrentPiece, piece) << "the current item is the chosen piece";
+    EXPECT_EQ(heard.Landing->Child, position);
+    EXPECT_EQ(heard.Landing->Role, QAccessible::ListItem);
+    EXPECT_EQ(heard.Landing->Words, PieceWords(piece->FData));
+    EXPECT_EQ(Form->ListViewPieceList->item(position)->text(),
+              QStringLiteral("Block%1").arg(position + 1))
+        << "the caption stays";
+  }
+
+  // The words of a board cell: its place and what lies there; on the keyboard's cell with a
+  // piece chosen, also whether the piece's centre square may go there and why not.
+  QString ExpectedCellWords(TPoint cell) const {
+    const TCellContent content = CellContent(Game().FBoard->Cells, cell);
+    const QString what[] = {QStringLiteral("빈 칸"), QStringLiteral("벽"),
+                            Team(content.Team) + QStringLiteral(" 조각"),
+                            Team(content.Team) + QStringLiteral(" 시작 칸")};
+    QString words = CellLabel(cell) + QStringLiteral(", ") + what[content.Kind];
+    if (!Game().FCurrentPiece)
+      return words;
+    const std::vector<TPoint> legal = LegalDropPoints(Game().FBoard->Cells, Game().FCurrentPiece);
+    if (std::find(legal.begin(), legal.end(), cell) != legal.end())
+      return words + QStringLiteral(", 조각 가운데 자리, 놓을 수 있음");
+    return words + QStringLiteral(", 조각 가운데 자리, 놓을 수 없음: ") +
+           PlacementWords(
+               CheckPlacement(Game().FBoard->Cells, Game().FCurrentPiece, cell.X, cell.Y));
+  }
+
+  // The focus went to a cell of the board and its words were read.
+  void ExpectCellHeard(std::size_t mark, TPoint cell) {
+    const int index = cell.X * BoardPlaySize + cell.Y;
+    const THeard heard = WaitForLanding(mark, [this, index](const TTold &told) {
+      return told.Object == Form->PanelBoard && told.Child == index;
+    });
+    ASSERT_TRUE(heard.Landing) << "nothing was focused";
+    EXPECT_EQ(heard.Landing->Child, index) << heard.Landing->Words.toStdString();
+    EXPECT_EQ(heard.Landing->Role, QAccessible::Cell);
+    EXPECT_EQ(heard.Landing->Words, ExpectedCellWords(cell));
+    EXPECT_EQ(heard.Landing->ParentWords, QStringLiteral("게임판"));
+  }
+
+  // A transform key or button: the sentence names the transform and the new orientation.
+  void ExpectOrientationHeard(std::size_t mark, const QString &done, bool onBoard) {
+    QString expected = done + QStringLiteral(". ") + PieceWords(Game().FCurrentPiece->FData);
+    if (onBoard)
+      expected += QStringLiteral(". ") + ExpectedCellWords({Form->PanelBoard->CurrentRow(),
+                                                            Form->PanelBoard->CurrentColumn()})
+                                             .section(QStringLiteral("조각 가운데 자리, "), 1);
+    EXPECT_EQ(HeardSince(mark).Sentences, QStringList{expected});
+  }
+
+  // The player to move chooses the piece at a position with Home and the arrow keys.
+  void Choose(int position) {
+    ASSERT_EQ(Focus(), Form->ListViewPieceList);
+    std::size_t mark = Press(Qt::Key_Home);
+    for (int step = 0; step < position; ++step)
+      mark = Press(Qt::Key_Right);
+    ExpectChosenHeard(mark, position);
+  }
+
+  // Moves the keyboard's cell with the arrow keys, each step read; the board has the focus.
+  void WalkTo(TPoint cell) {
+    TPoint at{Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()};
+    while (!(at == cell) && !testing::Test::HasFatalFailure()) {
+      int key = Qt::Key_Right;
+      if (at.X != cell.X) {
+        key = at.X < cell.X ? Qt::Key_Down : Qt::Key_Up;
+        at.X += at.X < cell.X ? 1 : -1;
+      } else {
+        key = at.Y < cell.Y ? Qt::Key_Right : Qt::Key_Left;
+        at.Y += at.Y < cell.Y ? 1 : -1;
+      }
+      ExpectCellHeard(Press(key), at);
+    }
+  }
+
+  // The player to move takes his turn with keys alone: the first piece of his list that fits,
+  // turned and mirrored with the keys until it does, goes to the board; a drop where it may not
+  // lie is refused aloud, then it is walked to a cell where it may and dropped. Gives false when
+  // no piece fits.
+  bool DropWithKeys(bool showOff) {
+    const TPlayUser *player = Game().FCurrentPlayer;
+    const int32_t team = player->FTeam;
+    const std::pair<int, Qt::KeyboardModifiers> transforms[] = {
+        {Qt::Key_R, Qt::NoModifier},    {Qt::Key_R, Qt::NoModifier},
+        {Qt::Key_R, Qt::NoModifier},    {Qt::Key_F, Qt::NoModifier},
+        {Qt::Key_R, Qt::ShiftModifier}, {Qt::Key_R, Qt::ShiftModifier},
+        {Qt::Key_R, Qt::ShiftModifier}, {Qt::Key_F, Qt::ShiftModifier}};
+    const QString done[] = {QStringLiteral("시계 방향으로 돌림"), QStringLiteral("좌우로 뒤집음"),
+                            QStringLiteral("반시계 방향으로 돌림"),
+                            QStringLiteral("위아래로 뒤집음")};
+    for (int position = 0; position < player->FPieces->Count(); ++position) {
+      Choose(position);
+      if (testing::Test::HasFatalFailure())
+        return false;
+      for (const auto &[key, modifiers] : transforms) {
+        const std::vector<TPoint> legal =
+            LegalDropPoints(Game().FBoard->Cells, Game().FCurrentPiece);
+        if (!legal.empty()) {
+          if (showOff)
+            ShowOffTheButtonsAndTheBoard();
+          ExpectCellHeard(Press(Qt::Key_Tab),
+                          {Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()});
+          const TPoint start{Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()};
+          if (std::find(legal.begin(), legal.end(), start) == legal.end())
+            ExpectRefusedHeard(start);
+          WalkTo(legal.front());
+          ExpectPlacedHeard(team, legal.front());
+          return true;
+        }
+        const std::size_t mark = Press(key, modifiers);
+        const int which = key == Qt::Key_R ? (modifiers ? 2 : 0) : (modifiers ? 3 : 1);
+        ExpectOrientationHeard(mark, done[which], false);
+      }
+    }
+    return false;
+  }
+
+  // Return where the piece may not lie: the reason is spoken and the focus stays on the board.
+  void ExpectRefusedHeard(TPoint cell) {
+    const int32_t squares = Game().FCurrentPlayer->RemainingSquares();
+    const QString why =
+        PlacementWords(CheckPlacement(Game().FBoard->Cells, Game().FCurrentPiece, cell.X, cell.Y));
+    const THeard heard = HeardSince(Press(Qt::Key_Return));
+    EXPECT_EQ(heard.Sentences, QStringList{QStringLiteral("놓을 수 없습니다: ") + why});
+    EXPECT_FALSE(heard.Landing) << "the focus stays on the cell";
+    EXPECT_EQ(Game().FCurrentPlayer->RemainingSquares(), squares);
+    EXPECT_EQ(Focus(), Form->PanelBoard);
+  }
+
+  // Return where the piece may lie: the drop is spoken, then the focus comes to the next
+  // player's list, or the winner's message comes up.
+  void ExpectPlacedHeard(int32_t team, TPoint cell) {
+    const TPlayUser *player = Game().FCurrentPlayer;
+    const int32_t left = player->RemainingSquares() - Game().FCurrentPiece->FSquares;
+    const bool ends = player->FPieces->Count() == 1 && EndsWhenThePlayerToMoveLeaves();
+    const std::size_t mark = Told().size();
+    const QStringList boxes = PressAndAnswer(Qt::Key_Return, ends ? std::vector<int>{Qt::Key_Return}
+                                                                  : std::vector<int>{});
+    const THeard heard = HeardSince(mark);
+    ASSERT_FALSE(heard.Sentences.isEmpty());
+    EXPECT_EQ(heard.Sentences.first(), QStringLiteral("%1, %2에 놓았습니다. 남은 칸 %3")
+                                           .arg(Team(team), CellLabel(cell))
+                                           .arg(left));
+    if (!Running()) {
+      ExpectWinnerShown(boxes);
+      return;
+    }
+    ExpectTurnHeard(mark);
+    EXPECT_EQ(HeardSince(mark).SentencesBeforeLanding, 1) << "the drop is said first";
+  }
+
+  // Tabs from the list past the board to "포기", presses it and answers the question with a key.
+  void GiveUpWithKeys(int answer) {
+    ASSERT_EQ(Focus(), Form->ListViewPieceList);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), Form->PanelBoard) << "the board is a Tab stop in a game";
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), Form->ButtonGiveUp);
+    const int32_t team = Game().FCurrentPlayer->FTeam;
+    const bool ends = answer == Qt::Key_Return && EndsWhenThePlayerToMoveLeaves();
+    const std::size_t mark = Told().size();
+    const QStringList boxes = PressAndAnswer(
+        Qt::Key_Space, ends ? std::vector<int>{answer, Qt::Key_Return} : std::vector<int>{answer});
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_EQ(boxes.first(), Team(team) + QStringLiteral(", 포기하시겠습니까?"));
+    if (answer != Qt::Key_Return)
+      return;
+    // A desktop gives the window back the keyboard when the box closes, and the focus comes in.
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    if (Running())
+      ExpectTurnHeard(mark);
+    else
+      ExpectWinnerShown(boxes.mid(1));
+  }
+
+  void ExpectWinnerShown(const QStringList &boxes) {
+    ASSERT_EQ(boxes.size(), 1);
+    const TPlayUser *winner = Game().FPlayers->FindWinner();
+    ASSERT_NE(winner, nullptr);
+    const char *names[] = {"Red", "Blue", "Green", "Yellow"};
+    EXPECT_EQ(boxes.first(), QString::fromUtf8(names[TeamIndex(winner->FTeam)]) +
+                                 QStringLiteral("가 승리했습니다. \r\n 나머진 패배자. 풋~"))
+        << "the winner's message keeps its words";
+  }
+
+  bool EndsWhenThePlayerToMoveLeaves() const {
+    std::size_t playing = 0;
+    for (const auto &player : Game().FPlayers->FItems)
+      playing += player->AbleToMove();
+    return playing <= 2;
+  }
+
+  // Once a game: a transform by its button (Shift+Tab to it, Space), back to the list, which
+  // reads its name and the chosen piece, and a turn and its way back on the board, which add
+  // whether the piece may lie on the keyboard's cell.
+  void ShowOffTheButtonsAndTheBoard() {
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Focus(), Form->ButtonSymmetrical);
+    ExpectOrientationHeard(Press(Qt::Key_Space), QStringLiteral("좌우로 뒤집음"), false);
+    const int position = Form->ListViewPieceList->currentRow();
+    const THeard back = WaitForLanding(Press(Qt::Key_Tab), [this, position](const TTold &told) {
+      return told.Object == Form->ListViewPieceList && told.Child == position;
+    });
+    ASSERT_TRUE(back.Landing);
+    EXPECT_EQ(back.Landing->Words, PieceWords(Game().FCurrentPiece->FData));
+    EXPECT_EQ(back.Landing->ParentWords, QStringLiteral("%1 차례, 남은 칸 %2: 가진 조각")
+                                             .arg(Team(Game().FCurrentPlayer->FTeam))
+                                             .arg(Game().FCurrentPlayer->RemainingSquares()));
+    ExpectOrientationHeard(Press(Qt::Key_F), QStringLiteral("좌우로 뒤집음"), false);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), Form->PanelBoard);
+    ExpectOrientationHeard(Press(Qt::Key_R), QStringLiteral("시계 방향으로 돌림"), true);
+    ExpectOrientationHeard(Press(Qt::Key_R, Qt::ShiftModifier),
+                           QStringLiteral("반시계 방향으로 돌림"), true);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Focus(), Form->ListViewPieceList);
+  }
+
+  // Before a piece is chosen: a transform key and a drop say that none is, and the board's cells
+  // are read as the keyboard's cell moves over them; back in the list, its name says it again.
+  void ExploreWithoutAPiece() {
+    EXPECT_EQ(HeardSince(Press(Qt::Key_R)).Sentences,
+              QStringList{QStringLiteral("고른 조각이 없습니다")});
+    const TPoint start{Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()};
+    ExpectCellHeard(Press(Qt::Key_Tab), start);
+    const TPoint next{start.X, start.Y == 0 ? 1 : start.Y - 1};
+    ExpectCellHeard(Press(next.Y > start.Y ? Qt::Key_Right : Qt::Key_Left), next);
+    EXPECT_EQ(HeardSince(Press(Qt::Key_Return)).Sentences,
+              QStringList{QStringLiteral("고른 조각이 없습니다")});
+    ExpectCellHeard(Press(next.Y > start.Y ? Qt::Key_Left : Qt::Key_Right), start);
+    ExpectTurnHeard(Press(Qt::Key_Tab, Qt::ShiftModifier));
+  }
+
+  // A whole game from the window as it opens, with key events alone: the mode, "시작", rounds
+  // of drops (a player whose pieces fit nowhere gives up), then give-ups until the winner.
+  void PlayWithKeysOnly(bool twoPlayers, int rounds) {
+    ASSERT_EQ(Focus(), Form->ButtonStart);
+    if (twoPlayers) {
+      Press(Qt::Key_Tab, Qt::ShiftModifier);
+      Press(Qt::Key_Left);
+      ASSERT_TRUE(Form->RadioButtonTwo->isChecked());
+      Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(Focus(), Form->ButtonStart);
+    ExpectTurnHeard(Press(Qt::Key_Space));
+    ASSERT_TRUE(Running());
+    ExploreWithoutAPiece();
+    const int players = static_cast<int>(Game().FPlayers->FItems.size());
+    int drops = 0;
+    for (int turn = 0; turn < rounds * players && Running(); ++turn) {
+      SCOPED_TRACE(testing::Message() << "turn " << turn);
+      if (DropWithKeys(turn == 0))
+        ++drops;
+      else
+        GiveUpWithKeys(Qt::Key_Return);
+      if (testing::Test::HasFatalFailure())
+        return;
+    }
+    // A question answered with Escape changes nothing.
+    if (Running()) {
+      GiveUpWithKeys(Qt::Key_Escape);
+      ASSERT_TRUE(Running());
+      Press(Qt::Key_Tab, Qt::ShiftModifier);
+      Press(Qt::Key_Tab, Qt::ShiftModifier);
+    }
+    while (Running() && !testing::Test::HasFatalFailure())
+      GiveUpWithKeys(Qt::Key_Return);
+    EXPECT_GE(drops, players);
+    EXPECT_EQ(Focus(), Form->ButtonStart);
+  }
+};
+
+TEST_F(TScreenReaderTest, AFourPlayerGameIsHeardStepByStep) {
+  PlayWithKeysOnly(false, PieceCount);
+}
+
+TEST_F(TScreenReaderTest, ATwoPlayerGameIsHeardStepByStep) {
+  PlayWithKeysOnly(true, PieceCount);
+}
+
+// The squares of a grid, moved to touch the top and the left edge.
+std::set<std::pair<int, int>> Normalised(const int32_t *grid) {
+  const TPieceExtent extent = PieceExtent(grid);
+  std::set<std::pair<int, int>> squares;
+  for (int k = 0; k < PieceGridCells; ++k)
+    if (grid[k] & cfBlock)
+      squares.insert({k / PieceGridSize - extent.Top, k % PieceGridSize - extent.Left});
+  return squares;
+}
+
+TEST(PieceWords, TellEveryShapeAndEveryOrientationApart) {
+  QSet<QString> names;
+  for (const TPieceTemplate &shape : PieceTemplates)
+    names << PieceWords(shape.data()).section(QLatin1Char(':'), 0, 0);
+  EXPECT_EQ(names.size(), PieceCount) << "each shape has a name of its own, with its size";
+
+  TPieceList hand(tmBlue);
+  for (int32_t position = 0; position < PieceCount; ++position) {
+    TPieceItem &piece = *hand.GetItem(position);
+    std::vector<std::pair<QString, std::set<std::pair<int, int>>>> orientations;
+    for (int side = 0; side < 2; ++side) {
+      for (int quarter = 0; quarter < 4; ++quarter) {
+        orientations.push_back({PieceWords(piece.FData), Normalised(piece.FData)});
+        piece.RotateClockwise();
+      }
+      piece.MirrorLeftRight();
+    }
+    for (const auto &[words, squares] : orientations)
+      for (const auto &[otherWords, otherSquares] : orientations)
+        EXPECT_EQ(words == otherWords, squares == otherSquares)
+            << words.toStdString() << " / " << otherWords.toStdString();
+  }
+}
+
+TEST(PieceWords, ReadTheRowsFromTheTopAndTheColumnsFromTheLeft) {
+  TPieceList hand(tmRed);
+  const struct {
+    int32_t Position;
+    int Turns;
+    const char *Words;
+  } cases[] = {{0, 0, "1칸 점: 1줄 1열"},
+               {4, 1, "4칸 막대: 1줄 1부터 4열"},
+               {5, 0, "4칸 L자: 1부터 2줄 2열, 3줄 1부터 2열"},
+               {13, 0, "5칸 U자: 1줄 1부터 2열, 2줄 2열, 3줄 1부터 2열"},
+               {13, 1, "5칸 U자: 1줄 1과 3열, 2줄 1부터 3열"},
+               {20, 0, "5칸 X자: 1줄 2열, 2줄 1부터 3열, 3줄 2열"}};
+  for (const auto &example : cases) {
+    TPieceItem &piece = *hand.GetItem(example.Position);
+    for (int turn = 0; turn < example.Turns; ++turn)
+      piece.RotateClockwise();
+    EXPECT_EQ(PieceWords(piece.FData), QString::fromUtf8(example.Words));
+  }
+}
+
+TEST_F(TScreenReaderTest, TheBoardIsATableOfCellsThatNeverReadsAsAWindow) {
+  QAccessibleInterface *board = QAccessible::queryAccessibleInterface(Form->PanelBoard);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->role(), QAccessible::Table);
+  EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("게임판"));
+  EXPECT_EQ(board->tableInterface(), nullptr) << "with one, a whole row is read at every key";
+  ASSERT_EQ(board->childCount(), BoardPlaySize * BoardPlaySize);
+  for (const int index : {0, 19, 21, 399}) {
+    QAccessibleInterface *cell = board->child(index);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(board->indexOfChild(cell), index);
+    EXPECT_EQ(cell->parent(), board);
+    EXPECT_TRUE(cell->text(QAccessible::Name)
+                    .startsWith(CellLabel({index / BoardPlaySize, index % BoardPlaySize})));
+    EXPECT_EQ(board->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+  }
+  EXPECT_EQ(board->child(0)->rect().size(), QSize(25, 25)) << "a cell of the board picture";
+
+  // No game: the board is no Tab stop.
+  for (int tab = 0; tab < 12; ++tab) {
+    Press(Qt::Key_Tab);
+    EXPECT_NE(Focus(), Form->PanelBoard);
+  }
+  EXPECT_FALSE(board->state().focusable);
+}
+
+TEST_F(TScreenReaderTest, FromNoPieceTheListsKeysChooseAndAreRead) {
+  ExpectTurnHeard(Press(Qt::Key_Space));
+  const int last = Form->ListViewPieceList->count() - 1;
+  const struct {
+    int Key;
+    int Chosen;
+  } keys[] = {{Qt::Key_Home, 0},      {Qt::Key_End, last},  {Qt::Key_Right, 0},
+              {Qt::Key_Down, 0},      {Qt::Key_Left, last}, {Qt::Key_Up, last},
+              {Qt::Key_PageUp, last}, {Qt::Key_Space, 0}};
+  for (const auto &key : keys) {
+    SCOPED_TRACE(QKeySequence(key.Key).toString().toStdString());
+    // As at the start of a turn: no item is current.
+    Form->ListViewPieceList->ClearCurrent();
+    ExpectChosenHeard(Press(key.Key), key.Chosen);
+    EXPECT_EQ(Form->ListViewPieceList->currentRow(), key.Chosen);
+  }
+}
+
+TEST_F(TScreenReaderTest, EveryControlHasOneNameAndNoPictureHasOne) {
+  Press(Qt::Key_Space);
+  ASSERT_TRUE(Running());
+  QAccessibleInterface *window = QAccessible::queryAccessibleInterface(Form.get());
+  QStringList names;
+  for (int i = 0; i < window->childCount(); ++i) {
+    const QAccessibleInterface *control = window->child(i);
+    const QString name = control->text(QAccessible::Name);
+    if (!name.isEmpty())
+      names << name;
+  }
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size())
+      << names.join(QStringLiteral(" | ")).toStdString();
+  for (QWidget *control : Form->findChildren<QWidget *>()) {
+    // The shapes draw the markers' circles and the grounds behind other controls.
+    if (!dynamic_cast<TShape *>(control))
+      continue;
+    const QAccessibleInterface *shape = QAccessible::queryAccessibleInterface(control);
+    EXPECT_EQ(shape->text(QAccessible::Name), QString());
+    EXPECT_EQ(shape->text(QAccessible::Description), QString());
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Form->LabelRed)->text(QAccessible::Name),
+            QStringLiteral("빨강 (차례): 남은 칸 89"));
+}
+
+TEST_F(TScreenReaderTest, AltQuestionMarkOpensTheAboutBoxAndF12TheDebugWindow) {
+  QString opened;
+  const std::unique_ptr<QTimer> answer = WhenModal([&opened](QWidget *modal) {
+    opened = modal->metaObject()->className();
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  // The mnemonic of "?" clicks the button, which opens the box a moment later.
+  Press(Qt::Key_Question, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&opened] { return !opened.isEmpty(); }));
+  EXPECT_EQ(opened, QStringLiteral("TAboutBox"));
+
+  ASSERT_FALSE(frmDebug->isVisible());
+  Press(Qt::Key_F12);
+  EXPECT_TRUE(frmDebug->isVisible());
+}
+
+TEST_F(TScreenReaderTest, TheDebugWindowsGridsReadLikeTheBoard) {
+  Press(Qt::Key_Space);
+  frmDebug->show();
+  QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(frmDebug->Panel1.get());
+  EXPECT_EQ(panel->role(), QAccessible::Grouping) << "a frame would hide the grids";
+  for (QTableWidget *grid : {frmDebug->StringGridBoard.get(), frmDebug->StringGridPiece.get(),
+                             frmDebug->StringGridDebug.get()}) {
+    SCOPED_TRACE(grid->accessibleName().toStdString());
+    QAccessibleTableInterface *table =
+        QAccessible::queryAccessibleInterface(grid)->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name),
+              QStringLiteral("1행 2열, ") + (grid->item(0, 1)->text().isEmpty()
+                                                 ? QStringLiteral("빈 칸")
+                                                 : grid->item(0, 1)->text()));
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(frmDebug->StringGridBoard.get())
+                ->tableInterface()
+                ->cellAt(1, 1)
+                ->text(QAccessible::Name),
+            QStringLiteral("2행 2열, ") + CellText(Game().FBoard->Cells[BoardGridSize + 1]));
+}
+
+} // namespace
