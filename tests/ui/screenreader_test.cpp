@@ -452,7 +452,9 @@ protected:
     while (Running() && !testing::Test::HasFatalFailure())
       GiveUpWithKeys(Qt::Key_Return);
     EXPECT_GE(drops, players);
-    EXPECT_EQ(Focus(), Form->ButtonStart);
+    // The window's own focus: the offscreen platform may not have given the window the keyboard
+    // back yet after the winner's message.
+    EXPECT_EQ(Form->focusWidget(), Form->ButtonStart);
   }
 };
 
