@@ -1,4 +1,5 @@
-// The board's set-up for each game mode, the random walls and the random range.
+// The board's set-up for each game mode, the random walls, the random range, and what the board
+// tells of its cells and teams.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -165,6 +166,59 @@ TEST(RandomRange, EqualBoundsGiveThatValueWithoutDrawing) {
     RandomSeed(11);
     EXPECT_EQ(RandomRange(a, a), a);
     EXPECT_EQ(RandomRange(0, 1000000), expected) << "the generator moved on for " << a;
+  }
+}
+
+// A four-player board with Green's single square at (1, 0), beside Red's uncovered corner, Blue's
+// at (5, 5) and one interior wall; each case names a cell (a drop point) and what a player is told
+// lies there.
+struct TCellCase {
+  const char *Name;
+  TPoint Cell;
+  TCellContent::TKind Kind;
+  int32_t Team;
+};
+
+class CellReading : public testing::TestWithParam<TCellCase> {};
+
+TEST_P(CellReading, TellsWallsSquaresUncoveredStartCornersAndEmptyCells) {
+  TMorvaneBoard board;
+  board.InitBoard(gmFourPlayers);
+  TPieceList blue(tmBlue), green(tmGreen);
+  // Green's square lies against Red's uncovered corner: its edge mark and team bit go there.
+  PutPiece(board.Cells, green.GetItem(0), 1, 0);
+  PutPiece(board.Cells, blue.GetItem(0), 5, 5);
+  Cell(board.Cells, 10, 10) = cfWall;
+  const TCellCase &reading = GetParam();
+  const TCellContent content = CellContent(board.Cells, reading.Cell);
+  EXPECT_EQ(content.Kind, reading.Kind);
+  EXPECT_EQ(content.Team, reading.Team);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellReading,
+    testing::Values(TCellCase{"RedCornerWithGreensMark", {0, 0}, TCellContent::StartCorner, tmRed},
+                    TCellCase{"BluesCorner", {0, 19}, TCellContent::StartCorner, tmBlue},
+                    TCellCase{"YellowsCorner", {19, 19}, TCellContent::StartCorner, tmYellow},
+                    TCellCase{"GreensSquare", {1, 0}, TCellContent::Square, tmGreen},
+                    TCellCase{"BluesSquareOffItsCorner", {5, 5}, TCellContent::Square, tmBlue},
+                    TCellCase{"BesideBluesSquare", {5, 6}, TCellContent::Empty, 0},
+                    TCellCase{"DiagonalToBluesSquare", {6, 6}, TCellContent::Empty, 0},
+                    TCellCase{"Wall", {9, 9}, TCellContent::Wall, 0},
+                    TCellCase{"Untouched", {12, 3}, TCellContent::Empty, 0}),
+    [](const testing::TestParamInfo<TCellCase> &cell) { return std::string(cell.param.Name); });
+
+TEST(Teams, TurnOrderAndStartCornersOfTheFourAndOfNoneElse) {
+  const struct {
+    int32_t Team;
+    int32_t Index;
+    TPoint Start;
+  } teams[] = {{tmRed, 0, {0, 0}},      {tmBlue, 1, {0, 19}}, {tmGreen, 2, {19, 0}},
+               {tmYellow, 3, {19, 19}}, {0, -1, {-1, -1}},    {tmRed | tmBlue, -1, {-1, -1}},
+               {cfWall, -1, {-1, -1}}};
+  for (const auto &team : teams) {
+    EXPECT_EQ(TeamIndex(team.Team), team.Index) << team.Team;
+    EXPECT_EQ(StartCell(team.Team), team.Start) << team.Team;
   }
 }
 

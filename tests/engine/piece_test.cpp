@@ -357,4 +357,28 @@ TEST(PieceTransforms, StraightFiveLiesAcrossRowThreeAfterAQuarterTurn) {
   EXPECT_EQ(SquaresOf(straight), (TSquareSet{{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}}));
 }
 
+TEST(PieceExtent, SpansTheRowsAndColumnsOfTheSquaresInAnyTurn) {
+  TPieceList hand(tmRed);
+  // The straight five stands in column 3; a quarter turn lays it across row 3.
+  TPieceItem &five = *hand.GetItem(9);
+  ASSERT_EQ(five.FSquares, 5);
+  for (int turn = 0; turn < 4; ++turn) {
+    const TSquareSet squares = SquaresOf(five);
+    const TPieceExtent extent = PieceExtent(five.FData);
+    EXPECT_EQ(extent.Top, squares.begin()->first);
+    EXPECT_EQ(extent.Bottom, squares.rbegin()->first);
+    int32_t left = PieceGridSize, right = -1;
+    for (const auto &[row, column] : squares) {
+      left = std::min(left, column);
+      right = std::max(right, column);
+    }
+    EXPECT_EQ(extent.Left, left);
+    EXPECT_EQ(extent.Right, right);
+    EXPECT_EQ(extent.Width() * extent.Height(), 5) << "turn " << turn;
+    five.RotateClockwise();
+  }
+  const int32_t none[PieceGridCells] = {};
+  EXPECT_LT(PieceExtent(none).Bottom, PieceExtent(none).Top);
+}
+
 } // namespace

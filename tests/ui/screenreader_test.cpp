@@ -500,6 +500,37 @@ TEST(PieceWords, TellEveryShapeAndEveryOrientationApart) {
   }
 }
 
+// The hand in its order, each piece as it lies when the hand is dealt: its words name the shape
+// its squares really form, and a hand dealt in another order reads otherwise.
+TEST(PieceWords, AFreshHandReadsAsItsShapesInOrder) {
+  const char *const hand[] = {"1칸 점: 1줄 1열",
+                              "2칸 막대: 1부터 2줄 1열",
+                              "3칸 막대: 1부터 3줄 1열",
+                              "3칸 V자: 1줄 1열, 2줄 1부터 2열",
+                              "4칸 막대: 1부터 4줄 1열",
+                              "4칸 L자: 1부터 2줄 2열, 3줄 1부터 2열",
+                              "4칸 T자: 1줄 1열, 2줄 1부터 2열, 3줄 1열",
+                              "4칸 네모: 1부터 2줄 1부터 2열",
+                              "4칸 Z자: 1줄 1부터 2열, 2줄 2부터 3열",
+                              "5칸 막대: 1부터 5줄 1열",
+                              "5칸 L자: 1부터 3줄 2열, 4줄 1부터 2열",
+                              "5칸 N자: 1부터 2줄 2열, 3줄 1부터 2열, 4줄 1열",
+                              "5칸 P자: 1줄 2열, 2부터 3줄 1부터 2열",
+                              "5칸 U자: 1줄 1부터 2열, 2줄 2열, 3줄 1부터 2열",
+                              "5칸 Y자: 1줄 1열, 2줄 1부터 2열, 3부터 4줄 1열",
+                              "5칸 T자: 1부터 2줄 2열, 3줄 1부터 3열",
+                              "5칸 V자: 1부터 2줄 1열, 3줄 1부터 3열",
+                              "5칸 W자: 1줄 1부터 2열, 2줄 2부터 3열, 3줄 3열",
+                              "5칸 Z자: 1줄 1열, 2줄 1부터 3열, 3줄 3열",
+                              "5칸 F자: 1줄 1열, 2줄 1부터 3열, 3줄 2열",
+                              "5칸 X자: 1줄 2열, 2줄 1부터 3열, 3줄 2열"};
+  static_assert(std::size(hand) == PieceCount);
+  const TPieceList dealt(tmYellow);
+  for (int32_t position = 0; position < PieceCount; ++position)
+    EXPECT_EQ(PieceWords(dealt.GetItem(position)->FData), QString::fromUtf8(hand[position]))
+        << "Block" << position + 1;
+}
+
 TEST(PieceWords, ReadTheRowsFromTheTopAndTheColumnsFromTheLeft) {
   TPieceList hand(tmRed);
   const struct {
