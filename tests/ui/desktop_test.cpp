@@ -1,13 +1,17 @@
-// Where the windows go on screens too small or too dense for them, and the light colours that a
-// dark desktop theme leaves alone. Also run on a screen of twice the pixel density.
+// Where the windows go: on the screen of the pointer, on screens too small or too dense for them,
+// and over the main window; and the light colours that a dark desktop theme leaves alone. Also
+// run on a screen of twice the pixel density.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "toolkit/udesktop.h"
@@ -67,14 +71,14 @@ QScreen *ScreenNamed(const QString &name) {
   return nullptr;
 }
 
-// A window of the main window's fixed size, on the screen named.
-std::unique_ptr<QWidget> FixedWindowOn(const QString &screenName) {
+// A window of the given fixed size, of its own (no owner), not shown yet.
+std::unique_ptr<QWidget> FixedWindow(const QSize &size = QSize(700, 518)) {
   auto window = std::make_unique<QWidget>();
-  window->setFixedSize(700, 518);
-  window->setScreen(ScreenNamed(screenName));
+  window->setFixedSize(size);
   return window;
 }
 
+// The pointer goes back where it was when the test ends.
 class TPlaceOnScreenTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -82,6 +86,8 @@ protected:
     Small = ScreenNamed("s1");
     ASSERT_TRUE(Large && Small) << "the test screens are missing";
   }
+  void TearDown() override { QCursor::setPos(Pointer); }
+  static void PointAt(const QScreen *screen) { QCursor::setPos(screen->geometry().center()); }
   // Shows the window and checks that it stays where it was put.
   static void ShowAt(QWidget *window, const QPoint &place) {
     EXPECT_EQ(window->pos(), place);
@@ -89,30 +95,63 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->frameGeometry().topLeft(), place) << "moved when shown";
   }
+  // Where a frame of that size lies centred on the screen's free area.
+  static QPoint Centred(const QScreen *screen, const QSize &size) {
+    const QRect area = screen->availableGeometry();
+    return area.topLeft() +
+           QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+  }
   QScreen *Large = nullptr;
   QScreen *Small = nullptr;
+  const QPoint Pointer = QCursor::pos();
 };
+
+TEST_F(TPlaceOnScreenTest, AWindowOfItsOwnOpensWholeOnTheScreenThatHoldsThePointer) {
+  // The primary screen is the first, the large one; a window that fits either screen opens on
+  // the pointer's, and on the primary one when the pointer is on neither.
+  const QSize size(300, 200);
+  const struct {
+    const char *Name;
+    QPoint Pointer;
+    QScreen *Expected;
+  } cases[] = {
+      {"pointer on the primary screen", Large->geometry().center(), Large},
+      {"pointer on the other screen", Small->geometry().center(), Small},
+      {"pointer on no screen", Small->geometry().bottomRight() + QPoint(50, 50), Large},
+  };
+  for (const auto &pointerCase : cases) {
+    SCOPED_TRACE(pointerCase.Name);
+    QCursor::setPos(pointerCase.Pointer);
+    const std::unique_ptr<QWidget> window = FixedWindow(size);
+    PlaceOnScreen(window.get());
+    ShowAt(window.get(), Centred(pointerCase.Expected, size));
+    EXPECT_EQ(window->screen(), pointerCase.Expected);
+  }
+}
 
 TEST_F(TPlaceOnScreenTest, AWindowLargerThanItsScreenShowsItsTopLeftPart) {
   // At scale 2 the small screen is 1280 x 1024 device pixels, the window 1400 x 1036.
-  const std::unique_ptr<QWidget> window = FixedWindowOn("s1");
+  PointAt(Small);
+  const std::unique_ptr<QWidget> window = FixedWindow();
   PlaceOnScreen(window.get());
   ShowAt(window.get(), Small->availableGeometry().topLeft());
   EXPECT_EQ(window->screen(), Small);
 }
 
 TEST_F(TPlaceOnScreenTest, AWindowThatFitsIsCentredOnItsScreen) {
-  const std::unique_ptr<QWidget> window = FixedWindowOn("s0");
+  PointAt(Large);
+  const std::unique_ptr<QWidget> window = FixedWindow();
   PlaceOnScreen(window.get());
-  const QRect area = Large->availableGeometry();
-  ShowAt(window.get(),
-         area.topLeft() + QPoint((area.width() - 700) / 2, (area.height() - 518) / 2));
+  ShowAt(window.get(), Centred(Large, QSize(700, 518)));
 }
 
 TEST_F(TPlaceOnScreenTest, AWindowOverAnotherStaysOnThatOnesScreen) {
-  const std::unique_ptr<QWidget> owner = FixedWindowOn("s1");
+  PointAt(Small);
+  const std::unique_ptr<QWidget> owner = FixedWindow();
   PlaceOnScreen(owner.get());
   owner->show();
+  // The pointer has gone elsewhere since; the window goes over its owner all the same.
+  PointAt(Large);
   QWidget over(owner.get(), Qt::Window);
   over.resize(600, 400);
   PlaceOnScreen(&over, owner.get());
@@ -122,13 +161,57 @@ TEST_F(TPlaceOnScreenTest, AWindowOverAnotherStaysOnThatOnesScreen) {
   ShowAt(&over, {area.right() + 1 - 600, area.top() + (518 - 400) / 2});
 }
 
-TEST_F(TPlaceOnScreenTest, TheAboutBoxComesCentredOnItsOwnersScreen) {
-  const std::unique_ptr<QWidget> owner = FixedWindowOn("s1");
+TEST_F(TPlaceOnScreenTest, AResizableWindowTooLargeForTheScreenIsMadeToFit) {
+  PointAt(Large);
+  const std::unique_ptr<QWidget> owner = FixedWindow(QSize(300, 200));
   PlaceOnScreen(owner.get());
   owner->show();
-  TAboutBox about(owner.get());
+  QWidget over(owner.get(), Qt::Window);
+  over.setMinimumSize(400, 300);
+  over.resize(2000, 500);
+  PlaceOnScreen(&over, owner.get());
+  const QRect area = Large->availableGeometry();
+  EXPECT_EQ(over.size(), QSize(area.width(), 500));
+  ShowAt(&over, {area.left(), owner->frameGeometry().top() + (200 - 500) / 2});
+  // No smaller than it may be: its top-left part shows.
+  over.hide();
+  over.resize(400, 300);
+  over.setMinimumSize(3000, 300);
+  PlaceOnScreen(&over, owner.get());
+  EXPECT_EQ(over.width(), 3000);
+  EXPECT_EQ(over.pos().x(), area.left());
+}
+
+TEST_F(TPlaceOnScreenTest, TheAboutBoxAndTheMessageBoxesComeOverTheMainWindowOnItsScreen) {
+  // The main window opens on the small screen, where only its top-left part shows.
+  PointAt(Small);
+  TfrmMainUI form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_EQ(form.screen(), Small);
+  PointAt(Large);
   const QRect area = Small->availableGeometry();
-  ShowAt(&about, area.topLeft() + QPoint((area.width() - 298) / 2, (area.height() - 213) / 2));
+  const auto expectOverTheWindow = [&form, area](QWidget *box) {
+    const QRect placed = box->frameGeometry();
+    EXPECT_TRUE(area.contains(placed)) << "not whole on the main window's screen";
+    EXPECT_TRUE(placed.intersects(form.frameGeometry())) << "not over the main window";
+  };
+
+  TAboutBox about(&form);
+  // Centred over the main window.
+  ShowAt(&about, form.frameGeometry().topLeft() + QPoint((700 - 298) / 2, (518 - 213) / 2));
+  expectOverTheWindow(&about);
+  about.close();
+
+  form.ButtonStart->click();
+  bool seen = false;
+  const auto answering = WhenModal([&](QWidget *box) {
+    seen = true;
+    expectOverTheWindow(box);
+    qobject_cast<QMessageBox *>(box)->button(QMessageBox::No)->click();
+  });
+  form.ButtonGiveUp->click();
+  EXPECT_TRUE(seen);
 }
 
 struct TColourPair {
