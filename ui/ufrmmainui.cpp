@@ -15,6 +15,7 @@
 #include "engine/uplaymorvane.h"
 #include "render/ugraphicprc.h"
 #include "toolkit/uapplication.h"
+#include "toolkit/ublockedwindowwatch.h"
 #include "toolkit/udesktop.h"
 #include "toolkit/ufonts.h"
 #include "toolkit/uimage.h"
@@ -72,7 +73,9 @@ TfrmMainUI::TfrmMainUI()
   PlaceOnScreen(this);
 
   CreateControls();
-  FFloatingPiece = std::make_unique<TFloatingPiece>(this, ImageTarget, ImageBoard, Timer);
+  FBlockedWatch = new TBlockedWindowWatch(this);
+  FFloatingPiece =
+      std::make_unique<TFloatingPiece>(this, ImageTarget, ImageBoard, Timer, FBlockedWatch);
   FScreenReader = std::make_unique<TScreenReaderTexts>(*this);
   ConnectHandlers();
   FormCreate(this);

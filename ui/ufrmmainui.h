@@ -24,6 +24,7 @@ class TPanel;
 class TPieceItem;
 class TPlayMorvane;
 class TPlayUser;
+class TBlockedWindowWatch;
 class TFloatingPiece;
 class TScreenReaderTexts;
 class TShape;
@@ -130,6 +131,7 @@ private:
   // the operation returns; every call into the controller is counted.
   TCallGuard FGameGuard;
   TBoardCursor FBoardCursor;
+  TBlockedWindowWatch *FBlockedWatch;
   std::unique_ptr<TFloatingPiece> FFloatingPiece;
   std::unique_ptr<TScreenReaderTexts> FScreenReader;
 };

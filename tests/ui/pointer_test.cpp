@@ -66,7 +66,9 @@ TEST_F(TPointerTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen) {
   EXPECT_TRUE(followed);
   EXPECT_TRUE(Form->ImageTarget->isVisible()) << "No leaves the picture as it was";
 
-  // With the question gone, the picture is back to following movements only.
+  // With the question gone, the picture is back to following movements only. A tick already asked
+  // for may still come.
+  QTest::qWait(50);
   int ticks = 0;
   QObject::connect(Form->Timer, &TTimer::timeout, [&ticks] { ++ticks; });
   QTest::qWait(200);
