@@ -364,9 +364,13 @@ void TfrmMainUI::ButtonEndClick(QObject *) {
 void TfrmMainUI::ButtonGiveUpClick(QObject *) {
   if (!FGame)
     return;
-  // The question has an empty title bar. The window may have closed while it was open.
-  if (!AskYesNo(this, QStringLiteral(" "), QStringLiteral("포기하시겠습니까?")) || !FGame)
+  // The question has an empty title bar. The window may have closed while it was open. Either
+  // way the list has the keys again, so that a stray Space or Return gives nothing up.
+  if (!AskYesNo(this, QStringLiteral(" "), QStringLiteral("포기하시겠습니까?")) || !FGame) {
+    if (FGame)
+      FocusForNextMove();
     return;
+  }
   FFloatingPiece->Hide();
   {
     const TCallGuard::TCall call(FGameGuard);

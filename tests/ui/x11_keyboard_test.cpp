@@ -105,12 +105,11 @@ TEST_F(TX11KeyboardTest, AFourPlayerGameWithTheKeyboardAlone) {
   EXPECT_TRUE(CellShows(screen, 17, 18, tiYellowBlock));
   EXPECT_TRUE(CellShows(screen, 18, 18, tiYellowBlock));
 
-  // Red, Blue and Green give up in turn, past the board to 포기; Escape first keeps Red in.
+  // Red, Blue and Green give up in turn, past the board to 포기; Escape first keeps Red in and
+  // gives the keys back to the list.
   Keys({"Tab", "Tab", "space"});
   AnswerBox(QStringLiteral(" "), QStringLiteral("Escape"));
-  Keys({"space"});
-  AnswerBox(QStringLiteral(" "), QStringLiteral("Return"));
-  for (int player = 0; player < 2; ++player) {
+  for (int player = 0; player < 3; ++player) {
     Keys({"Tab", "Tab", "space"});
     AnswerBox(QStringLiteral(" "), QStringLiteral("Return"));
   }
