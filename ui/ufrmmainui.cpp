@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
 
 #include "debug/ufrmdebug.h"
 #include "engine/udiagnostics.h"
@@ -79,9 +80,12 @@ TfrmMainUI::TfrmMainUI()
 
   CreateControls();
   FBlockedWatch = new TBlockedWindowWatch(this);
-  // The window manager's close while a box is open is not lost.
-  connect(FBlockedWatch, &TBlockedWindowWatch::CloseRequested, this,
-          [this] { FClosePending = FClosePending || !FAskingToClose; });
+  // The window manager's close while a box is open is not lost; while the question whether to
+  // end the game is open, its answer decides.
+  connect(FBlockedWatch, &TBlockedWindowWatch::CloseRequested, this, [this] {
+    if (!FAskingToClose)
+      FClosePending = true;
+  });
   FSessionEnd = new TSessionEnd(
       this, [this] { return GameRunning(); }, [this] { return AskToEndGame(true); });
   FFloatingPiece =
