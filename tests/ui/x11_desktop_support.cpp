@@ -88,15 +88,18 @@ bool TX11Desktop::WaitFor(const std::function<bool()> &condition, int millisecon
   return true;
 }
 
-bool TX11Desktop::HasWindow(const QString &title) {
-  // The tree names each window with its title in quotes.
-  return FDisplay.Run("xwininfo", {"-root", "-tree"}).contains("\"" + title.toUtf8() + "\": (");
-}
-
 bool TX11Desktop::Exists(const QByteArray &window) {
-  // The tree names each window by its id in hexadecimal.
-  const QByteArray id = "0x" + QByteArray::number(window.toULongLong(), 16) + ' ';
-  return FDisplay.Run("xwininfo", {"-root", "-tree"}).contains(id);
+  // The window manager lists the windows it manages by their ids in hexadecimal; unlike a walk
+  // through the tree of windows, the list cannot fail when a window goes meanwhile.
+  const QByteArray id = "0x" + QByteArray::number(window.toULongLong(), 16);
+  const QByteArray list = FDisplay.Run("xprop", {"-root", "_NET_CLIENT_LIST"});
+  const qsizetype hash = list.indexOf('#');
+  if (hash < 0)
+    return false;
+  for (const QByteArray &listed : list.mid(hash + 1).split(','))
+    if (listed.trimmed() == id)
+      return true;
+  return false;
 }
 
 QRect TX11Desktop::ClientArea(const QByteArray &window) {

@@ -32,8 +32,7 @@ public:
 
   // The window of exactly that title, once it has come; an empty id when none came.
   QByteArray FindWindow(const QString &title) { return FDisplay.FindWindow(title); }
-  // Whether a window of exactly that title exists now; whether the window of that id does.
-  bool HasWindow(const QString &title);
+  // Whether the window manager still manages the window of that id.
   bool Exists(const QByteArray &window);
   // The window's client area on the screen.
   QRect ClientArea(const QByteArray &window);

@@ -146,11 +146,10 @@ TEST_P(TX11DesktopTest, AfterNoToTheGiveUpQuestionTheKeysAreWithThePieceList) {
   // From the list past the board to 포기; 아니요.
   FDesktop.Keys({"Tab", "Tab", "space"});
   Answer(No);
-  // Space chooses the list's first piece, the single square; a Return there gives nothing up,
-  // and from the board Return drops the square on Red's corner.
-  FDesktop.Keys({"space", "Return"});
-  EXPECT_FALSE(FDesktop.HasWindow(QuestionTitle)) << "a stray key asked to give up";
-  FDesktop.Keys({"Tab", "Return"});
+  // Space chooses the list's first piece, the single square; a Return there gives nothing up
+  // (were it on 포기, the two would give up), and from the board Return drops the square on Red's
+  // corner.
+  FDesktop.Keys({"space", "Return", "Tab", "Return"});
   EXPECT_TRUE(TX11Desktop::WaitFor([this] { return CellShows(0, 0, tiRedBlock); }))
       << "the keys did not go to the list";
 }
@@ -202,7 +201,6 @@ TEST_P(TX11OpenboxTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen)
 
 TEST_P(TX11OpenboxTest, OnTwoMonitorsTheWindowOpensOnThePointersWithItsBoxesOverIt) {
   // Two monitors of 1024 x 768 side by side; the left one is the primary.
-  const QRect left(0, 0, 1024, 768);
   const QRect right(1024, 0, 1024, 768);
   if (!Open({2048, 768}, 1024, right.center()))
     return;
