@@ -146,6 +146,10 @@ TEST_P(TX11DesktopTest, AfterNoToTheGiveUpQuestionTheKeysAreWithThePieceList) {
   // From the list past the board to 포기; 아니요.
   FDesktop.Keys({"Tab", "Tab", "space"});
   Answer(No);
+  // The window manager gives the window the keyboard back.
+  ASSERT_TRUE(TX11Desktop::WaitFor([this] {
+    return FDesktop.Display().Run("xdotool", {"getwindowfocus"}).trimmed() == FWindow;
+  })) << "the window did not get the keyboard back";
   // Space chooses the list's first piece, the single square; a Return there gives nothing up
   // (were it on 포기, the two would give up), and from the board Return drops the square on Red's
   // corner.
