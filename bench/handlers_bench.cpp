@@ -1,14 +1,17 @@
 // The main window's handlers: choosing a piece, turning it, a drop that passes the turn, and the
 // same from the keyboard, each against a frame of 60 Hz; how soon the floating picture follows a
 // pointer movement; and the processor time and wake-ups of the window while the floating picture
-// hangs over the board with the pointer still, beside a bare timer and beside a program that only
-// waits. On the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// hangs over the board with the pointer still, also while a message box is open, beside a bare
+// timer and beside a program that only waits. On the offscreen platform unless QT_QPA_PLATFORM
+// says otherwise.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -42,6 +45,7 @@ constexpr double IdleSeconds = 3;
 constexpr double IdleBudgetPercent = 0.1;
 constexpr double IdleBudgetWakeUps = 5;
 constexpr const char *IdleFigure = "idle, pointer still";
+constexpr const char *BoxFigure = "box open, pointer still";
 constexpr const char *BareTimerFigure = "bare 10 ms timer";
 constexpr const char *WaitingFigure = "only waiting";
 constexpr const char *FollowFigure = "pointer to picture";
@@ -303,11 +307,13 @@ void RunIdle(benchmark::State &state, const char *what) {
   state.counters["paints"] = paints.Count;
 }
 
-// A game with the last piece of the hand chosen and its picture over the board under the pointer.
-void FloatPiece(TfrmMainUI &form) {
+// A game with the last piece of the hand chosen and its picture over the board under the pointer,
+// by default at the board's centre.
+void FloatPiece(TfrmMainUI &form, std::optional<QPoint> boardPixel = std::nullopt) {
   StartGame(form);
   form.ListViewPieceList->setCurrentRow(PieceCount - 1);
-  QCursor::setPos(form.ImageBoard->mapToGlobal(form.ImageBoard->rect().center()));
+  QCursor::setPos(
+      form.ImageBoard->mapToGlobal(boardPixel.value_or(form.ImageBoard->rect().center())));
   Settle();
 }
 
@@ -320,6 +326,33 @@ void BM_IdleFloatingPicture(benchmark::State &state) {
   RunIdle(state, IdleFigure);
 }
 BENCHMARK(BM_IdleFloatingPicture)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same with the give-up question open in front of the window, which then receives no pointer
+// events; the pointer rests on the board beside the question, which opens over the window's centre.
+void BM_IdleFloatingPictureBehindABox(benchmark::State &state) {
+  TfrmMainUI &form = Window();
+  FloatPiece(form, QPoint(60, 60));
+  if (!form.Timer->isActive() || !form.ImageTarget->isVisible()) {
+    state.SkipWithError("no floating picture");
+    return;
+  }
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box)
+      return;
+    asked = true;
+    RunIdle(state, BoxFigure);
+    box->button(QMessageBox::No)->click();
+  });
+  form.ButtonGiveUp->click();
+  if (!asked)
+    state.SkipWithError("the question did not open");
+}
+BENCHMARK(BM_IdleFloatingPictureBehindABox)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // For comparison: the window idle with no game, and only a bare timer of the same interval that
 // does nothing.
@@ -400,7 +433,7 @@ void PrintTargets() {
     std::printf("  %-24s %8.2f ms, worst %.2f ms  (target < %.0f)  %s\n", FollowFigure,
                 follow->Mean, follow->Worst, FollowBudgetMilliseconds,
                 follow->Worst < FollowBudgetMilliseconds ? "met" : "MISSED");
-  for (const char *what : {IdleFigure, BareTimerFigure, WaitingFigure}) {
+  for (const char *what : {IdleFigure, BoxFigure, BareTimerFigure, WaitingFigure}) {
     const auto found = IdleFigures().find(what);
     if (found == IdleFigures().end())
       continue;
@@ -409,7 +442,7 @@ void PrintTargets() {
         figure.CorePercent < IdleBudgetPercent && figure.WakeUpsPerSecond <= IdleBudgetWakeUps;
     std::printf("  %-24s %8.3f %% of a core, %6.1f wake-ups/s  %s\n", what, figure.CorePercent,
                 figure.WakeUpsPerSecond,
-                what == std::string(IdleFigure)
+                what == std::string(IdleFigure) || what == std::string(BoxFigure)
                     ? (met ? "(target ~0 %, <= 5/s) met" : "(target ~0 %, <= 5/s) MISSED")
                     : "(for comparison)");
   }

@@ -65,7 +65,8 @@ public:
     TControl *TControls::*FControl;
   };
 
-  // A window of its own, hidden until shown; centred over the owner whenever it is shown.
+  // A window of its own, hidden until shown; centred over the owner whenever it is shown, and made
+  // small enough for the screen where it is larger.
   // Until it is first shown it keeps the reports as plain data and has no child controls.
   // Its colours are light on any desktop theme.
   explicit TfrmDebug(QWidget *owner);

@@ -2,8 +2,11 @@
 // theme.
 #include "toolkit/udesktop.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -32,20 +35,37 @@ QMargins FrameMargins(const QWidget *window) {
           margin(frame.right() - client.right()), margin(frame.bottom() - client.bottom())};
 }
 
-// Moves the window so that its frame, of the margins given, lies at FramePlace on the screen.
+// Moves the window so that its frame, of the margins given, lies at FramePlace on the screen
+// around the window `over`, or centred on the screen without one; a resizable window is made
+// small enough to fit first.
 void PlaceFrame(QWidget *window, const QScreen *screen, const QMargins &margins,
-                const QRect &around) {
+                const QWidget *over) {
   if (!screen)
     return;
+  const QRect area = screen->availableGeometry();
+  // A fixed window's minimum and maximum sizes are the same; resize keeps within both.
+  if (window->minimumSize() != window->maximumSize())
+    window->resize(window->size().boundedTo(area.size().shrunkBy(margins)));
   const QSize frame = window->size().grownBy(margins);
   // The position of a window is that of its frame's top-left corner, also before it shows.
-  window->move(FramePlace(screen->availableGeometry(), frame, around));
+  window->move(FramePlace(area, frame, over ? over->frameGeometry() : area));
+}
+
+// The screen of the pointer, where a player who just started the program is looking.
+QScreen *PointerScreen() {
+  QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+  return screen ? screen : QGuiApplication::primaryScreen();
 }
 
 } // namespace
 
 QColor ButtonFaceColor() {
   return {240, 240, 240};
+}
+
+bool WindowsKnowTheirPlace() {
+  // The Wayland plugins' names all start with it: wayland, wayland-egl, wayland-brcm and others.
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 QPoint FramePlace(const QRect &area, const QSize &frame, const QRect &around) {
@@ -59,26 +79,31 @@ QPoint FramePlace(const QRect &area, const QSize &frame, const QRect &around) {
 }
 
 void PlaceOnScreen(QWidget *window, const QWidget *over) {
+  if (!WindowsKnowTheirPlace())
+    return;
   // A window not shown yet appears on its owner's screen, which Qt does not tell it beforehand.
   const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-  const QWidget *anchor = over ? over : (owner && !window->isVisible() ? owner : window);
-  const QScreen *screen = anchor->screen();
+  const bool firstShow = !window->isVisible();
+  const QWidget *anchor = over ? over : (owner && firstShow ? owner : window);
+  QScreen *screen = anchor == window && firstShow ? PointerScreen() : anchor->screen();
   if (!screen)
     return;
+  if (anchor == window && firstShow)
+    window->setScreen(screen);
   QMargins margins = FrameMargins(window);
   // Not framed yet: the window manager will most likely give it the frame it gave the others.
   if (margins.isNull() && anchor != window)
     margins = FrameMargins(anchor);
-  const QRect around = over ? over->frameGeometry() : screen->availableGeometry();
-  PlaceFrame(window, screen, margins, around);
+  PlaceFrame(window, screen, margins, over);
 
-  if (window->isVisible() && !FrameMargins(window).isNull())
+  if (!firstShow && !FrameMargins(window).isNull())
     return;
-  // Once framed, the window keeps its place where its real frame fits there, and is pulled in
-  // where it does not.
+  // The window manager may frame the window differently from what was guessed, and until it has
+  // framed it, it puts the frame's top-left corner where the window was moved: once the real frame
+  // is known, the window is placed again with it.
   if (!window->findChild<TFrameWatch *>(QString(), Qt::FindDirectChildrenOnly))
-    new TFrameWatch(window, [](QWidget *framed) {
-      PlaceFrame(framed, framed->screen(), FrameMargins(framed), framed->frameGeometry());
+    new TFrameWatch(window, [over = QPointer<const QWidget>(over)](QWidget *framed) {
+      PlaceFrame(framed, framed->screen(), FrameMargins(framed), over);
     });
 }
 

@@ -12,17 +12,23 @@ class QWidget;
 // The light grey of button faces, and the background of the dialogs drawn in it.
 QColor ButtonFaceColor();
 
+// Whether the program can place its windows and learn where they are: on X11 it can; on Wayland
+// the compositor places every window, which then believes it sits at 0,0 of the screen.
+bool WindowsKnowTheirPlace();
+
 // The top-left corner of a window frame of the given size, centred in `around` and then kept in
 // `area`: where the frame fits it lies wholly inside; where it does not, its top-left corner stays
 // on the area, so the title bar and the top-left part of the window show.
 QPoint FramePlace(const QRect &area, const QSize &frame, const QRect &around);
 
-// Centres the window, title bar included, on the free area of its screen (its owner's before it
-// first shows), or over the window `over` on that one's screen, and keeps it on that screen (see
-// FramePlace). Call it before the window is first shown: until a window manager has framed the
-// window its frame is taken to be as large as that of `over` or of its owner, and once the frame
-// is known the window is kept on the screen once more. Without a screen the window stays where
-// it is.
+// Centres the window, title bar included, on the free area of its screen, or over the window
+// `over` on that one's screen, and keeps it on that screen (see FramePlace); a window that can be
+// resized is first made small enough to fit there, as far as its minimum size allows. Before it
+// first shows, a window with an owner goes to its owner's screen, one of its own to the screen
+// that holds the pointer (else the primary screen). Call it before the window is first shown:
+// until a window manager has framed the window its frame is taken to be as large as that of
+// `over` or of its owner, and once the real frame is known the window is placed again with it.
+// Without a screen, or where windows do not know their place, the window stays where it is.
 void PlaceOnScreen(QWidget *window, const QWidget *over = nullptr);
 
 // Gives the window and its controls the colours of their light look in every state (active,

@@ -32,18 +32,19 @@ void TTimer::Poke() {
   Schedule();
 }
 
-void TTimer::SetContinuous(bool continuous) {
-  FContinuous = continuous;
+void TTimer::SetPollInterval(int milliseconds) {
+  FPollInterval = std::max(0, milliseconds);
   Schedule();
 }
 
 void TTimer::Schedule() {
-  if (!FEnabled || (!FContinuous && !FPoked)) {
+  if (!FEnabled || (!FPollInterval && !FPoked)) {
     FTicker.stop();
     return;
   }
-  const qint64 sinceTick = FSinceTick.isValid() ? FSinceTick.elapsed() : FInterval;
-  const int wait = static_cast<int>(std::clamp<qint64>(FInterval - sinceTick, 0, FInterval));
+  const int interval = FPoked ? FInterval : FPollInterval;
+  const qint64 sinceTick = FSinceTick.isValid() ? FSinceTick.elapsed() : interval;
+  const int wait = static_cast<int>(std::clamp<qint64>(interval - sinceTick, 0, interval));
   if (FTicker.isActive() && FTicker.remainingTime() <= wait)
     return;
   FTicker.start(wait);

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 // Enabled (start, stop, isActive) says whether ticks are allowed at all. While enabled the timer
-// ticks once within its interval of each Poke, at most once an interval, or, in continuous mode,
-// every interval as a plain timer does.
+// ticks once within its interval of each Poke, at most once an interval, and, with a poll interval
+// set, also once every poll interval when nothing pokes it.
 class TTimer : public QObject {
   Q_OBJECT
 
@@ -23,9 +23,12 @@ public:
   // Asks for one tick: at once when the last tick is an interval old, else an interval after it.
   // Ignored while disabled; pokes before the tick come merge into it.
   void Poke();
-  // For the times when nothing pokes: ticks every interval while enabled.
-  bool Continuous() const { return FContinuous; }
-  void SetContinuous(bool continuous);
+  // For the times when nothing pokes: while enabled, a tick at least every that many
+  // milliseconds; 0, the default, ticks only when poked.
+  int PollInterval() const { return FPollInterval; }
+  void SetPollInterval(int milliseconds);
+  // Whether a tick is still to come: asked for by a poke, or due by the poll interval.
+  bool Pending() const { return FTicker.isActive(); }
 
 signals:
   void timeout();
@@ -37,7 +40,7 @@ private:
   QTimer FTicker;
   QElapsedTimer FSinceTick;
   int FInterval = 0;
+  int FPollInterval = 0;
   bool FEnabled = false;
-  bool FContinuous = false;
   bool FPoked = false;
 };

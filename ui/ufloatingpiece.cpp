@@ -6,8 +6,11 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
+#include <utility>
 
 #include "toolkit/ubitmap.h"
+#include "toolkit/ublockedwindowwatch.h"
+#include "toolkit/udesktop.h"
 #include "toolkit/uimage.h"
 #include "toolkit/utimer.h"
 
@@ -20,12 +23,17 @@ constexpr int FloatingHighest = 450;
 constexpr int FloatingShift = 10;
 // A piece picture is 5 x 5 cells, its centre cell the piece's.
 constexpr int PieceCellsAcross = 5;
+// While a box holds the input and nothing reports the pointer: fewer than five looks a second
+// while it rests, and a movement is seen within a quarter of a second.
+constexpr int BlockedLookInterval = 220;
 } // namespace
 
 TFloatingPiece::TFloatingPiece(QWidget *window, TImage *picture, const QWidget *board,
-                               TTimer *timer)
-    : QObject(window), FWindow(window), FPicture(picture), FBoard(board), FTimer(timer) {
+                               TTimer *timer, TBlockedWindowWatch *blocked)
+    : QObject(window), FWindow(window), FPicture(picture), FBoard(board), FTimer(timer),
+      FBlockedWatch(blocked) {
   qApp->installEventFilter(this);
+  connect(blocked, &TBlockedWindowWatch::PointerMoved, this, &TFloatingPiece::PointerMoved);
 }
 
 TFloatingPiece::~TFloatingPiece() {
@@ -61,31 +69,72 @@ void TFloatingPiece::Stop() {
   FTimer->stop();
 }
 
+void TFloatingPiece::PointerMoved() {
+  if (!FTimer->isActive())
+    return;
+  FKeysSteer = false;
+  FTimer->Poke();
+}
+
+std::optional<QPoint> TFloatingPiece::PointerNow() {
+  if (!WindowsKnowTheirPlace())
+    return FLastSeen;
+  const QPoint screen = QCursor::pos();
+  // Looking for the pointer while a box holds the input: while it moves the timer keeps ticking
+  // every interval, once it rests only every look interval.
+  if (FBlocked && !FBlockedWatch->ReportsPointer() && screen != FLookedAt) {
+    FLookedAt = screen;
+    FTimer->Poke();
+  }
+  return FWindow->mapFromGlobal(screen);
+}
+
 void TFloatingPiece::Tick() {
   // Where the pointer went, as its movement reported it; a tick with no movement behind it (the
-  // first after a new picture, or one while a modal box holds the input) asks where it is.
-  const QPoint cursor = FWindow->mapFromGlobal(FPointerMoved.value_or(QCursor::pos()));
-  FPointerMoved.reset();
-  const int x = cursor.x() - FPicture->width() / 2;
-  const int y = cursor.y() - FPicture->height() / 2;
+  // first after a new picture, one after the window moved, or one while a modal box holds the
+  // input) asks where it is.
+  std::optional<QPoint> cursor = std::exchange(FPointerMoved, std::nullopt);
+  if (!cursor)
+    cursor = PointerNow();
+  if (!cursor)
+    return;
+  const int x = cursor->x() - FPicture->width() / 2;
+  const int y = cursor->y() - FPicture->height() / 2;
   if (x >= FloatingLowest && x <= FloatingHighest && y >= FloatingLowest && y <= FloatingHighest)
     FPicture->move(x - FloatingShift, y - FloatingShift);
 }
 
 bool TFloatingPiece::eventFilter(QObject *watched, QEvent *event) {
   switch (event->type()) {
-  case QEvent::MouseMove:
-    if (FTimer->isActive()) {
-      FPointerMoved = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-      FKeysSteer = false;
-      FTimer->Poke();
+  case QEvent::MouseMove: {
+    // Only the widgets' copy of a movement counts, and only over the main window, in the window's
+    // own coordinates: no screen position is needed, which Wayland does not give.
+    const auto *receiver = qobject_cast<const QWidget *>(watched);
+    if (!receiver || receiver->window() != FWindow)
+      break;
+    FLastSeen = receiver->mapTo(FWindow, static_cast<QMouseEvent *>(event)->position().toPoint());
+    if (FTimer->isActive())
+      FPointerMoved = FLastSeen;
+    PointerMoved();
+    break;
+  }
+  // The window moved under the pointer, which may not have moved at all: where windows know their
+  // place, the next tick asks where the pointer is now.
+  case QEvent::Move:
+    if (watched == FWindow && WindowsKnowTheirPlace() && !FKeysSteer) {
+      FPointerMoved.reset();
+      PointerMoved();
     }
     break;
   // A modal box keeps every input event from the window, but not the timer's ticks.
   case QEvent::WindowBlocked:
   case QEvent::WindowUnblocked:
-    if (watched == FWindow)
-      FTimer->SetContinuous(event->type() == QEvent::WindowBlocked);
+    if (watched == FWindow) {
+      FBlocked = event->type() == QEvent::WindowBlocked;
+      FLookedAt.reset();
+      const bool look = FBlocked && WindowsKnowTheirPlace() && !FBlockedWatch->ReportsPointer();
+      FTimer->SetPollInterval(look ? BlockedLookInterval : 0);
+    }
     break;
   default:
     break;

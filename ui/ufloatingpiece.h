@@ -10,21 +10,27 @@
 
 class QWidget;
 class TBitmap;
+class TBlockedWindowWatch;
 class TImage;
 class TTimer;
 
-// The picture follows the pointer's movements over any window of the program: each movement
-// asks the timer for a tick, and a tick moves the picture at most once an interval. While a
-// modal box holds the window's input no movement arrives, so the timer then looks for the pointer
-// on every tick.
+// The picture follows the pointer's movements over the main window: each movement asks the timer
+// for a tick, and a tick moves the picture at most once an interval. A movement over another
+// window of the program has no place on the board (on Wayland every window believes it sits at
+// 0,0) and is left alone. While a modal box holds the window's input Qt passes on no movement:
+// on X11 the watch of the blocked window reports them, elsewhere the timer looks for the pointer
+// a few times a second, and every tick while it moves. When the window moves under a still
+// pointer, the picture comes to the pointer again.
 class TFloatingPiece : public QObject {
   Q_OBJECT
 
 public:
   // window: the main window, in whose coordinates the picture's limits are set; picture: the
   // image control over the board; board: the board picture, whose cells the keys count from;
-  // timer: the window's timer, whose ticks call Tick.
-  TFloatingPiece(QWidget *window, TImage *picture, const QWidget *board, TTimer *timer);
+  // timer: the window's timer, whose ticks call Tick; blocked: the watch of the window while a
+  // modal box blocks it.
+  TFloatingPiece(QWidget *window, TImage *picture, const QWidget *board, TTimer *timer,
+                 TBlockedWindowWatch *blocked);
   ~TFloatingPiece() override;
 
   // Takes the picture of a newly chosen or turned piece and shows it: on the keyboard's cell when
@@ -44,12 +50,25 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  // Asks for a tick that brings the picture to the pointer, unless the keys steer it.
+  void PointerMoved();
+  // Where the pointer is, in the window's coordinates, when nothing reported a movement: asked of
+  // the platform where windows know their place, else where it last moved over the window.
+  std::optional<QPoint> PointerNow();
+
   QWidget *FWindow;
   TImage *FPicture;
   const QWidget *FBoard;
   TTimer *FTimer;
-  // Where the pointer last moved, on the screen; none when no movement waits for the timer.
+  TBlockedWindowWatch *FBlockedWatch;
+  // Where the pointer last moved over the window, in its coordinates; none when no movement waits
+  // for the timer.
   std::optional<QPoint> FPointerMoved;
+  // Where the pointer last moved over the window, whether the picture followed or not.
+  std::optional<QPoint> FLastSeen;
+  // Where the pointer was on the screen at the last look while a box held the input.
+  std::optional<QPoint> FLookedAt;
+  bool FBlocked = false;
   // Whether the keys, not the pointer, placed the picture last.
   bool FKeysSteer = false;
 };

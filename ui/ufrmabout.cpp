@@ -76,5 +76,6 @@ TAboutBox::TAboutBox(QWidget *owner)
   Label1->setAccessibleName(comment);
   Label1->setAccessibleDescription(QStringLiteral("프로그램 설명"));
 
-  PlaceOnScreen(this);
+  // Over the main window, wherever that is.
+  PlaceOnScreen(this, owner ? owner->window() : nullptr);
 }

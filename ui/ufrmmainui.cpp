@@ -2,19 +2,23 @@
 // list of the pieces in hand, and its answers to the player's commands and the controller's events.
 #include "ui/ufrmmainui.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
+#include <chrono>
 
 #include "debug/ufrmdebug.h"
 #include "engine/udiagnostics.h"
 #include "engine/uplaymorvane.h"
 #include "render/ugraphicprc.h"
 #include "toolkit/uapplication.h"
+#include "toolkit/ublockedwindowwatch.h"
 #include "toolkit/udesktop.h"
 #include "toolkit/ufonts.h"
 #include "toolkit/uimage.h"
@@ -22,6 +26,7 @@
 #include "toolkit/ulistview.h"
 #include "toolkit/umessagedlg.h"
 #include "toolkit/upanel.h"
+#include "toolkit/usessionend.h"
 #include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
 #include "ui/ufloatingpiece.h"
@@ -39,6 +44,8 @@ constexpr TColor MarkerOutlineColor = clBlack;
 constexpr int MarkerOutlineWidth = 2;
 constexpr int TimerInterval = 10;
 constexpr int ListIconSize = 24;
+// A logout waits for the question whether to end the game no longer than this; then the game ends.
+constexpr std::chrono::seconds LogoutQuestionTime(25);
 
 // The colours' names in the winner's message, in turn order.
 constexpr const char *TeamNames[] = {"Red", "Blue", "Green", "Yellow"};
@@ -72,7 +79,17 @@ TfrmMainUI::TfrmMainUI()
   PlaceOnScreen(this);
 
   CreateControls();
-  FFloatingPiece = std::make_unique<TFloatingPiece>(this, ImageTarget, ImageBoard, Timer);
+  FBlockedWatch = new TBlockedWindowWatch(this);
+  // The window manager's close while a box is open is not lost; while the question whether to
+  // end the game is open, its answer decides.
+  connect(FBlockedWatch, &TBlockedWindowWatch::CloseRequested, this, [this] {
+    if (!FAskingToClose)
+      FClosePending = true;
+  });
+  FSessionEnd = new TSessionEnd(
+      this, [this] { return GameRunning(); }, [this] { return AskToEndGame(true); });
+  FFloatingPiece =
+      std::make_unique<TFloatingPiece>(this, ImageTarget, ImageBoard, Timer, FBlockedWatch);
   FScreenReader = std::make_unique<TScreenReaderTexts>(*this);
   ConnectHandlers();
   FormCreate(this);
@@ -266,9 +283,49 @@ void TfrmMainUI::ReleaseGame() {
   FGame.reset();
 }
 
+bool TfrmMainUI::GameRunning() const {
+  return FGame && FGame->FCurrentPlayer;
+}
+
+bool TfrmMainUI::AskToEndGame(bool forLogout) {
+  FAskingToClose = true;
+  const bool end =
+      AskYesNo(this, QStringLiteral(" "), QStringLiteral("게임이 진행 중입니다. 끝내시겠습니까?"),
+               QMessageBox::No, forLogout ? LogoutQuestionTime : std::chrono::seconds::zero());
+  FAskingToClose = false;
+  return end;
+}
+
+bool TfrmMainUI::MayClose() {
+  if (FSessionEnd->Ending())
+    return true;
+  if (FAskingToClose)
+    return false;
+  if (QApplication::activeModalWidget()) {
+    FClosePending = true;
+    return false;
+  }
+  // The session may have ended while the question was open.
+  return !GameRunning() || AskToEndGame(false) || FSessionEnd->Ending();
+}
+
 void TfrmMainUI::closeEvent(QCloseEvent *event) {
+  if (!MayClose()) {
+    event->ignore();
+    return;
+  }
   FormClose(this);
   event->accept();
+}
+
+bool TfrmMainUI::event(QEvent *event) {
+  // Once every box is gone, from the event loop: the handler that opened the box goes on first,
+  // and may open another one.
+  if (event->type() == QEvent::WindowUnblocked && FClosePending) {
+    FClosePending = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+  return QWidget::event(event);
 }
 
 void TfrmMainUI::EnableGameControls(bool running) {
@@ -323,9 +380,13 @@ void TfrmMainUI::ButtonEndClick(QObject *) {
 void TfrmMainUI::ButtonGiveUpClick(QObject *) {
   if (!FGame)
     return;
-  // The question has an empty title bar. The window may have closed while it was open.
-  if (!AskYesNo(this, QStringLiteral(" "), FScreenReader->GiveUpQuestion(FGame.get())) || !FGame)
+  // The question has an empty title bar. The window may have closed while it was open. Either
+  // way the list has the keys again, so that a stray Space or Return gives nothing up.
+  if (!AskYesNo(this, QStringLiteral(" "), FScreenReader->GiveUpQuestion(FGame.get())) || !FGame) {
+    if (FGame)
+      FocusForNextMove();
     return;
+  }
   FFloatingPiece->Hide();
   {
     const TCallGuard::TCall call(FGameGuard);

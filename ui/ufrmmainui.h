@@ -25,7 +25,9 @@ class TPanel;
 class TPieceItem;
 class TPlayMorvane;
 class TPlayUser;
+class TBlockedWindowWatch;
 class TFloatingPiece;
+class TSessionEnd;
 class TShape;
 class TTimer;
 
@@ -113,7 +115,10 @@ public:
   TTeamControls TeamControls(int32_t team) const;
 
 protected:
+  // While a game runs, a close asks first; see MayClose.
   void closeEvent(QCloseEvent *event) override;
+  // A close that came while a message box was open is handled once the box has closed.
+  bool event(QEvent *event) override;
 
 private:
   void CreateControls();
@@ -129,6 +134,15 @@ private:
   TPoint CellSize() const;
   // Turns or mirrors the chosen piece and says how it lies now.
   void TransformPiece(void (TPlayMorvane::*transform)(), TScreenReaderTexts::TTransform kind);
+  // Whether a game is under way, whose state a close would throw away.
+  bool GameRunning() const;
+  // Whether the window may close now: at once when idle or when the session ends; while a game
+  // runs, when the player says so. A close that comes while a message box is open waits for the
+  // box to close, unless the box is this very question, whose answer decides.
+  bool MayClose();
+  // Asks whether to end the running game; 아니요 is the default. Answered with 예 by itself after
+  // a while when a logout waits for the answer.
+  bool AskToEndGame(bool forLogout);
 
   // A close while an operation of the controller is on the stack releases the controller when
   // the operation returns; every call into the controller is counted.
@@ -136,6 +150,12 @@ private:
   TBoardCursor FBoardCursor;
   // The cell of the drop under way, which the sentence after it names.
   TPoint FDropCell;
+  TBlockedWindowWatch *FBlockedWatch;
+  TSessionEnd *FSessionEnd;
+  // A close came while a message box was open.
+  bool FClosePending = false;
+  // The question whether to end the game is open.
+  bool FAskingToClose = false;
   std::unique_ptr<TFloatingPiece> FFloatingPiece;
   std::unique_ptr<TScreenReaderTexts> FScreenReader;
 };

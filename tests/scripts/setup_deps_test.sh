@@ -101,7 +101,7 @@ check "user with sudo" 1000 yes "" cmake 0 \
 check "root" 0 no sanitize libclang-rt-14-dev 0 \
   0 "$update$nl$(installs libclang-rt-14-dev)" ""
 check "root, the screen reader asked for" 0 no screenreader "orca openbox" 0 \
-  0 "$update$nl$(installs orca openbox)" ""
+  0 "$update$nl$(installs openbox orca)" ""
 check "root, apt-get fails" 0 no "" cmake 100 \
   100 "$update" ""
 check "unknown purpose" 0 no fuzz cmake 0 \

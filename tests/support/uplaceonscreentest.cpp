@@ -1,7 +1,9 @@
-// A fixture for the tests of where windows go on the test screens.
+// A fixture for the tests of where windows go: the two test screens, the pointer on them, and
+// windows shown on them.
 #include "tests/support/uplaceonscreentest.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -12,6 +14,10 @@ void TPlaceOnScreenTest::SetUp() {
   ASSERT_TRUE(Large && Small) << "the test screens are missing";
 }
 
+void TPlaceOnScreenTest::TearDown() {
+  QCursor::setPos(Pointer);
+}
+
 QScreen *TPlaceOnScreenTest::ScreenNamed(const QString &name) {
   for (QScreen *screen : QGuiApplication::screens())
     if (screen->name() == name)
@@ -19,11 +25,14 @@ QScreen *TPlaceOnScreenTest::ScreenNamed(const QString &name) {
   return nullptr;
 }
 
-std::unique_ptr<QWidget> TPlaceOnScreenTest::FixedWindowOn(const QString &screenName) {
+std::unique_ptr<QWidget> TPlaceOnScreenTest::FixedWindow(const QSize &size) {
   auto window = std::make_unique<QWidget>();
-  window->setFixedSize(700, 518);
-  window->setScreen(ScreenNamed(screenName));
+  window->setFixedSize(size);
   return window;
+}
+
+void TPlaceOnScreenTest::PointAt(const QScreen *screen) {
+  QCursor::setPos(screen->geometry().center());
 }
 
 void TPlaceOnScreenTest::ShowAt(QWidget *window, const QPoint &place) {
@@ -31,4 +40,10 @@ void TPlaceOnScreenTest::ShowAt(QWidget *window, const QPoint &place) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(window->frameGeometry().topLeft(), place) << "moved when shown";
+}
+
+QPoint TPlaceOnScreenTest::Centred(const QScreen *screen, const QSize &size) {
+  const QRect area = screen->availableGeometry();
+  return area.topLeft() +
+         QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
 }

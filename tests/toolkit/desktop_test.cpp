@@ -1,9 +1,12 @@
-// Where the windows go on screens too small or too dense for them, and the light colours that a
-// dark desktop theme leaves alone. Also run on a screen of twice the pixel density.
+// Where the windows go: on the screen of the pointer, on screens too small or too dense for them,
+// and over the main window; and the light colours that a dark desktop theme leaves alone. Also
+// run on a screen of twice the pixel density.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
@@ -59,26 +62,52 @@ TEST(TFramePlaceTest, CentresTheFrameThenKeepsItOnTheArea) {
   }
 }
 
+TEST_F(TPlaceOnScreenTest, AWindowOfItsOwnOpensWholeOnTheScreenThatHoldsThePointer) {
+  // The primary screen is the first, the large one; a window that fits either screen opens on
+  // the pointer's, and on the primary one when the pointer is on neither.
+  const QSize size(300, 200);
+  const struct {
+    const char *Name;
+    QPoint Pointer;
+    QScreen *Expected;
+  } cases[] = {
+      {"pointer on the primary screen", Large->geometry().center(), Large},
+      {"pointer on the other screen", Small->geometry().center(), Small},
+      {"pointer on no screen", Small->geometry().bottomRight() + QPoint(50, 50), Large},
+  };
+  for (const auto &pointerCase : cases) {
+    SCOPED_TRACE(pointerCase.Name);
+    QCursor::setPos(pointerCase.Pointer);
+    const std::unique_ptr<QWidget> window = FixedWindow(size);
+    PlaceOnScreen(window.get());
+    ShowAt(window.get(), Centred(pointerCase.Expected, size));
+    EXPECT_EQ(window->screen(), pointerCase.Expected);
+  }
+}
+
 TEST_F(TPlaceOnScreenTest, AWindowLargerThanItsScreenShowsItsTopLeftPart) {
   // At scale 2 the small screen is 1280 x 1024 device pixels, the window 1400 x 1036.
-  const std::unique_ptr<QWidget> window = FixedWindowOn("s1");
+  PointAt(Small);
+  const std::unique_ptr<QWidget> window = FixedWindow();
   PlaceOnScreen(window.get());
   ShowAt(window.get(), Small->availableGeometry().topLeft());
   EXPECT_EQ(window->screen(), Small);
 }
 
 TEST_F(TPlaceOnScreenTest, AWindowThatFitsIsCentredOnItsScreen) {
-  const std::unique_ptr<QWidget> window = FixedWindowOn("s0");
+  PointAt(Large);
+  const std::unique_ptr<QWidget> window = FixedWindow();
   PlaceOnScreen(window.get());
-  const QRect area = Large->availableGeometry();
-  ShowAt(window.get(),
-         area.topLeft() + QPoint((area.width() - 700) / 2, (area.height() - 518) / 2));
+  ShowAt(window.get(), Centred(Large, QSize(700, 518)));
 }
 
 TEST_F(TPlaceOnScreenTest, AWindowOverAnotherStaysOnThatOnesScreen) {
-  const std::unique_ptr<QWidget> owner = FixedWindowOn("s1");
+  PointAt(Small);
+  const std::unique_ptr<QWidget> owner = FixedWindow();
   PlaceOnScreen(owner.get());
   owner->show();
+  // The pointer has gone elsewhere since; the window goes over its owner all the same.
+  PointAt(Large);
   QWidget over(owner.get(), Qt::Window);
   over.resize(600, 400);
   PlaceOnScreen(&over, owner.get());
@@ -86,6 +115,27 @@ TEST_F(TPlaceOnScreenTest, AWindowOverAnotherStaysOnThatOnesScreen) {
   // the screen lets it.
   const QRect area = Small->availableGeometry();
   ShowAt(&over, {area.right() + 1 - 600, area.top() + (518 - 400) / 2});
+}
+
+TEST_F(TPlaceOnScreenTest, AResizableWindowTooLargeForTheScreenIsMadeToFit) {
+  PointAt(Large);
+  const std::unique_ptr<QWidget> owner = FixedWindow(QSize(300, 200));
+  PlaceOnScreen(owner.get());
+  owner->show();
+  QWidget over(owner.get(), Qt::Window);
+  over.setMinimumSize(400, 300);
+  over.resize(2000, 500);
+  PlaceOnScreen(&over, owner.get());
+  const QRect area = Large->availableGeometry();
+  EXPECT_EQ(over.size(), QSize(area.width(), 500));
+  ShowAt(&over, {area.left(), owner->frameGeometry().top() + (200 - 500) / 2});
+  // No smaller than it may be: its top-left part shows.
+  over.hide();
+  over.resize(400, 300);
+  over.setMinimumSize(3000, 300);
+  PlaceOnScreen(&over, owner.get());
+  EXPECT_EQ(over.width(), 3000);
+  EXPECT_EQ(over.pos().x(), area.left());
 }
 
 struct TColourPair {

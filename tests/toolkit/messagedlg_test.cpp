@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -60,6 +61,7 @@ struct TAnswerCase {
   const char *Name;
   std::function<void(QMessageBox *)> Action;
   bool Yes;
+  QMessageBox::StandardButton Default = QMessageBox::Yes;
 };
 
 TEST(TMessageBoxTest, TheQuestionSaysYesAndNoInKoreanAndAnswersTheKeys) {
@@ -70,12 +72,19 @@ TEST(TMessageBoxTest, TheQuestionSaysYesAndNoInKoreanAndAnswersTheKeys) {
       {"close box", [](QMessageBox *box) { box->close(); }, false},
       {"예", [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); }, true},
       {"아니요", [](QMessageBox *box) { box->button(QMessageBox::No)->click(); }, false},
+      // A question whose 예 loses something makes 아니요 the default.
+      {"Return, 아니요 the default", Press(Qt::Key_Return), false, QMessageBox::No},
+      {"Enter, 아니요 the default", Press(Qt::Key_Enter), false, QMessageBox::No},
+      {"Escape, 아니요 the default", Press(Qt::Key_Escape), false, QMessageBox::No},
+      {"예, 아니요 the default", [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); },
+       true, QMessageBox::No},
   };
   for (const TAnswerCase &answerCase : cases) {
     SCOPED_TRACE(answerCase.Name);
     std::optional<TShownBox> shown;
     const auto answering = Answer(answerCase.Action, &shown);
-    EXPECT_EQ(AskYesNo(nullptr, QStringLiteral(" "), QStringLiteral("포기하시겠습니까?")),
+    EXPECT_EQ(AskYesNo(nullptr, QStringLiteral(" "), QStringLiteral("포기하시겠습니까?"),
+                       answerCase.Default),
               answerCase.Yes);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Title, " ");
@@ -85,6 +94,25 @@ TEST(TMessageBoxTest, TheQuestionSaysYesAndNoInKoreanAndAnswersTheKeys) {
     shown->Captions.sort();
     EXPECT_EQ(shown->Captions, QStringList({"아니요", "예"}));
   }
+}
+
+TEST(TMessageBoxTest, AQuestionGivenATimeAnswersYesWhenNobodyAnswers) {
+  using std::chrono::milliseconds;
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_TRUE(AskYesNo(nullptr, QStringLiteral(" "), QStringLiteral("끝내시겠습니까?"),
+                       QMessageBox::No, milliseconds(100)));
+  // A coarse timer may fire a twentieth early.
+  EXPECT_GE(waited.elapsed(), 95);
+  EXPECT_FALSE(QApplication::activeModalWidget());
+
+  // An answer in time is the answer.
+  std::optional<TShownBox> shown;
+  const auto answering =
+      Answer([](QMessageBox *box) { box->button(QMessageBox::No)->click(); }, &shown);
+  EXPECT_FALSE(AskYesNo(nullptr, QStringLiteral(" "), QStringLiteral("끝내시겠습니까?"),
+                        QMessageBox::No, milliseconds(10000)));
+  EXPECT_TRUE(shown);
 }
 
 TEST(TMessageBoxTest, AMessageSaysOkInKoreanAndClosesOnReturnAndEscape) {

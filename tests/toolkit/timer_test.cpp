@@ -1,5 +1,5 @@
 // The timer that ticks only when there is something to do: a poke ticks once within an interval,
-// pokes before the tick merge into it, no two ticks come closer than an interval, continuous mode
+// pokes before the tick merge into it, no two ticks come closer than an interval, a poll interval
 // ticks without pokes, and a disabled timer ignores pokes. Each case compares the order in which
 // the ticks and plain timers of known lengths come, which a loaded machine does not change.
 #include <gtest/gtest.h>
@@ -69,30 +69,31 @@ TEST_F(TTimerTest, APokeRightAfterATickWaitsForTheIntervalToPass) {
   Timer.start();
   Timer.Poke();
   WaitForTick();
+  EXPECT_FALSE(Timer.Pending());
   Timer.Poke();
+  EXPECT_TRUE(Timer.Pending()) << "the tick asked for is still to come";
   MarkAfter(Interval / 2, "half an interval");
   MarkAfter(2 * Interval, "two intervals");
   WaitFor("two intervals");
   EXPECT_EQ(Events, QStringList({"tick", "half an interval", "tick", "two intervals"}));
 }
 
-TEST_F(TTimerTest, ContinuousModeTicksEveryIntervalUntilItIsLeft) {
+TEST_F(TTimerTest, APollIntervalTicksWithoutPokesUntilItIsTakenAway) {
   Timer.start();
-  Timer.SetContinuous(true);
-  EXPECT_TRUE(Timer.Continuous());
+  Timer.SetPollInterval(2 * Interval);
+  EXPECT_EQ(Timer.PollInterval(), 2 * Interval);
   WaitForTick();
-  // The next tick keeps its distance from the last one, as a poke's does.
-  MarkAfter(Interval / 2, "half an interval");
-  WaitForTick();
-  WaitForTick();
-  EXPECT_EQ(Events.mid(0, 3), QStringList({"tick", "half an interval", "tick"}));
+  // Without pokes the next tick keeps the poll interval's distance from the last one.
+  MarkAfter(Interval, "one interval");
+  MarkAfter(3 * Interval, "three intervals");
+  WaitFor("three intervals");
+  EXPECT_EQ(Events, QStringList({"tick", "one interval", "tick", "three intervals"}));
 
-  Timer.SetContinuous(false);
-  EXPECT_FALSE(Timer.Continuous());
+  Timer.SetPollInterval(0);
   Events.clear();
-  MarkAfter(2 * Interval, "two intervals");
-  WaitFor("two intervals");
-  EXPECT_EQ(Events, QStringList({"two intervals"})) << "no tick without a poke";
+  MarkAfter(3 * Interval, "three intervals");
+  WaitFor("three intervals");
+  EXPECT_EQ(Events, QStringList({"three intervals"})) << "no tick without a poke";
   EXPECT_TRUE(Timer.isActive());
 }
 

@@ -193,14 +193,22 @@ protected:
       }
     }
 
-    // A question answered with Escape leaves the game as it was.
+    // A question answered with Escape leaves the game as it was, and the keys with the list: a
+    // stray Space and Return give nothing up.
     if (Running()) {
       const TPlayUser *player = Game().FCurrentPlayer;
       GiveUpWithKeys(Qt::Key_Escape);
       EXPECT_EQ(Game().FCurrentPlayer, player);
-      EXPECT_EQ(Focus(), Form->ButtonGiveUp);
-      Press(Qt::Key_Tab, Qt::ShiftModifier);
-      Press(Qt::Key_Tab, Qt::ShiftModifier);
+      EXPECT_EQ(Focus(), Form->ListViewPieceList);
+      bool asked = false;
+      const auto refusing = WhenModal([&asked](QWidget *box) {
+        asked = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+      });
+      Press(Qt::Key_Space);
+      Press(Qt::Key_Return);
+      EXPECT_FALSE(asked) << "a stray key opened a question";
+      EXPECT_EQ(Game().FCurrentPlayer, player);
     }
     while (Running()) {
       ASSERT_EQ(Focus(), Form->ListViewPieceList);

@@ -487,15 +487,24 @@ TEST_F(TLayoutTest, AnExceptionInAHandlerIsShownAndTheWindowGoesOn) {
   }
 }
 
-TEST_F(TLayoutTest, ClosingDuringAGameEndsTheLoopWithoutAQuestion) {
+TEST_F(TLayoutTest, ClosingDuringAGameEndsTheLoopOnceThePlayerSaysSo) {
   Click(Form->ButtonStart);
   QTest::mouseDClick(Form->ImagePiece, Qt::LeftButton);
   ASSERT_TRUE(frmDebug->isVisible()) << "the debug window, open, does not keep the program";
-  QTimer::singleShot(0, Form.get(), [this] { EXPECT_TRUE(Form->close()); });
+  // The question whether to end the game: 아니요 keeps it, 예 ends it.
+  TSeenBox kept;
+  TSeenBox ended;
+  const auto answering = AnswerMessageBoxes({{QMessageBox::No, &kept}, {QMessageBox::Yes, &ended}});
+  QTimer::singleShot(0, Form.get(), [this] {
+    EXPECT_FALSE(Form->close());
+    EXPECT_TRUE(Form->close());
+  });
   QTimer watchdog;
   QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(1); });
   watchdog.start(5000);
   EXPECT_EQ(QApplication::exec(), 0) << "the loop did not end";
+  EXPECT_TRUE(kept.Seen);
+  EXPECT_TRUE(ended.Seen);
   EXPECT_FALSE(Form->FGame);
   EXPECT_FALSE(Form->FPieceBitmap);
 }

@@ -72,9 +72,11 @@ TEST_F(TPointerTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen) {
   EXPECT_TRUE(followed);
   EXPECT_TRUE(Form->ImageTarget->isVisible()) << "No leaves the picture as it was";
 
-  // With the question gone, the picture is back to following movements only.
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->Timer->Continuous(); }))
-      << "the timer still looks for the pointer on every tick";
+  // With the question gone, the picture is back to following movements only, once the tick that
+  // the last look for the pointer asked for has come.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return Form->Timer->PollInterval() == 0 && !Form->Timer->Pending(); }))
+      << "the timer still looks for the pointer";
   int ticks = 0;
   QObject::connect(Form->Timer, &TTimer::timeout, [&ticks] { ++ticks; });
   QTest::qWait(RestMilliseconds);

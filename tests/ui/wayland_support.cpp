@@ -1,14 +1,12 @@
-// A Wayland compositor of a test's own, its debug tools run against it, and the built program
-// started on it.
+// The built program on a Wayland compositor of a test's own, and the compositor's debug tools run
+// against it.
 #include "tests/ui/wayland_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QThread>
 
 #include "tests/support/urun.h"
@@ -17,82 +15,33 @@ namespace {
 constexpr int WaitMilliseconds = 20000;
 // How often a condition is looked at again while it is waited for.
 constexpr unsigned long PollMilliseconds = 20;
-const QString SocketName = QStringLiteral("wl-test");
-
-// Ends a process, politely first: weston takes its own clients (the shell, the keyboard) down.
-void Stop(QProcess &process) {
-  if (process.state() == QProcess::NotRunning)
-    return;
-  process.terminate();
-  if (!process.waitForFinished(WaitMilliseconds)) {
-    process.kill();
-    process.waitForFinished(WaitMilliseconds);
-  }
-}
 } // namespace
 
 TWaylandDisplay::~TWaylandDisplay() {
-  Stop(FProgram);
-  Stop(FCompositor);
+  if (FProgram.state() == QProcess::NotRunning)
+    return;
+  FProgram.terminate();
+  if (!FProgram.waitForFinished(WaitMilliseconds)) {
+    FProgram.kill();
+    FProgram.waitForFinished(WaitMilliseconds);
+  }
 }
 
-QString TWaylandDisplay::Unavailable() {
-  for (const char *tool : {"weston", "weston-debug", "weston-screenshooter"})
-    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-      return QStringLiteral("no Wayland compositor can be started here: %1 is missing "
-                            "(tools/setup-deps installs it)")
-          .arg(QString::fromLatin1(tool));
-  return {};
+bool TWaylandDisplay::Started(const QString &failure) {
+  EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+  return failure.isEmpty();
 }
 
 bool TWaylandDisplay::StartHeadless(const QSize &output) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove(QStringLiteral("DISPLAY"));
-  return Start(output, QStringLiteral("headless-backend.so"), environment);
+  return Started(FServer.StartHeadless(output));
 }
 
 bool TWaylandDisplay::StartInX11(const QSize &output, const QProcessEnvironment &x11) {
-  return Start(output, QStringLiteral("x11-backend.so"), x11);
-}
-
-bool TWaylandDisplay::Start(const QSize &output, const QString &backend,
-                            QProcessEnvironment environment) {
-  if (!FRuntime.isValid() || !QDir(FRuntime.path()).mkdir(QStringLiteral("shots"))) {
-    ADD_FAILURE() << "no temporary folder for the compositor";
-    return false;
-  }
-  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  FEnvironment = environment;
-  FEnvironment.insert(QStringLiteral("WAYLAND_DISPLAY"), SocketName);
-  FCompositor.setProcessEnvironment(environment);
-  // A renderer and the debug protocol, both needed for screenshots and the scene graph; no
-  // configuration of the user's, and no blank screen after a while.
-  const QString log = FRuntime.filePath(QStringLiteral("weston.log"));
-  FCompositor.start(QStringLiteral("weston"),
-                    {"--backend=" + backend, "--use-pixman", "--no-config", "--debug",
-                     QStringLiteral("--width=%1").arg(output.width()),
-                     QStringLiteral("--height=%1").arg(output.height()), "--idle-time=0",
-                     "--socket=" + SocketName, "--log=" + log});
-  const QString socket = FRuntime.filePath(SocketName);
-  for (const QDeadlineTimer deadline(WaitMilliseconds); !QFile::exists(socket);
-       QThread::msleep(PollMilliseconds))
-    if (deadline.hasExpired() || FCompositor.state() == QProcess::NotRunning) {
-      QFile file(log);
-      file.open(QIODevice::ReadOnly);
-      ADD_FAILURE() << "weston does not listen: " << FCompositor.errorString().toStdString() << '\n'
-                    << file.readAll().toStdString();
-      return false;
-    }
-  return true;
+  return Started(FServer.StartInX11(output, x11));
 }
 
 void TWaylandDisplay::StartProgram(const QString &program) {
-  QProcessEnvironment environment = FEnvironment;
-  for (const char *name : {"DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
-    environment.remove(QString::fromLatin1(name));
-  environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
-  FProgram.setProcessEnvironment(environment);
+  FProgram.setProcessEnvironment(FServer.Environment());
   FProgram.start(program, {});
   EXPECT_TRUE(FProgram.waitForStarted(WaitMilliseconds)) << FProgram.errorString().toStdString();
 }
@@ -130,11 +79,13 @@ std::optional<TWaylandWindow> TWaylandDisplay::FindWindow() {
 
 QImage TWaylandDisplay::Screenshot() {
   // The tool writes one file named after the time into the folder it runs in.
-  QDir shots(FRuntime.filePath(QStringLiteral("shots")));
-  for (const QString &old : shots.entryList(QDir::Files))
+  QDir shots(FServer.Folder());
+  for (const QString &old :
+       shots.entryList({QStringLiteral("wayland-screenshot*.png")}, QDir::Files))
     shots.remove(old);
   Run("weston-screenshooter", {});
-  const QStringList taken = shots.entryList({QStringLiteral("*.png")}, QDir::Files);
+  const QStringList taken =
+      shots.entryList({QStringLiteral("wayland-screenshot*.png")}, QDir::Files);
   if (taken.size() != 1) {
     ADD_FAILURE() << "weston-screenshooter wrote " << taken.size() << " pictures";
     return {};
@@ -145,5 +96,5 @@ QImage TWaylandDisplay::Screenshot() {
 }
 
 QByteArray TWaylandDisplay::Run(const QString &program, const QStringList &arguments) {
-  return RunTool(program, arguments, FEnvironment, FRuntime.filePath(QStringLiteral("shots")));
+  return RunTool(program, arguments, FServer.Environment(), FServer.Folder());
 }

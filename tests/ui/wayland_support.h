@@ -1,5 +1,5 @@
-// A Wayland compositor of a test's own: weston, either headless or in a window of an X server
-// that xdotool can drive, its debug tools run against it, and the built program started on it.
+// The built program on a Wayland compositor of a test's own (weston, either headless or in a window
+// of an X server that xdotool can drive), and the compositor's debug tools run against it.
 #pragma once
 
 #include <QByteArray>
@@ -10,8 +10,9 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <optional>
+
+#include "tests/support/uwaylandserver.h"
 
 // Where the compositor shows the program's window, as its scene graph describes it.
 struct TWaylandWindow {
@@ -29,8 +30,8 @@ public:
   // Stops the program and the compositor.
   ~TWaylandDisplay();
 
-  // Why no compositor can run here (a weston tool is missing), or an empty text.
-  static QString Unavailable();
+  // Why no compositor can run here, or an empty text.
+  static QString Unavailable() { return TWaylandServer::Unavailable(); }
   // Starts weston with an output of that size, headless, or in a window at the top-left of the
   // screen of the X server that the environment's DISPLAY names. False, with the test failed,
   // when it does not listen in time.
@@ -48,13 +49,13 @@ public:
   QImage Screenshot();
 
 private:
-  bool Start(const QSize &output, const QString &backend, QProcessEnvironment environment);
+  // Whether the compositor came up; fails the test with why it did not.
+  static bool Started(const QString &failure);
   // Runs a weston tool against the compositor to its end and returns what it printed; a tool
   // that fails or hangs fails the test.
   QByteArray Run(const QString &program, const QStringList &arguments);
 
-  QTemporaryDir FRuntime;
-  QProcess FCompositor;
+  // The program goes before the compositor it is a client of.
+  TWaylandServer FServer;
   QProcess FProgram;
-  QProcessEnvironment FEnvironment;
 };

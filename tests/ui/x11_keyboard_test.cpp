@@ -68,12 +68,11 @@ TEST_F(TX11KeyboardTest, AFourPlayerGameWithTheKeyboardAlone) {
     EXPECT_TRUE(CellShows(screen, cell.Row, cell.Column, cell.Tile))
         << "cell " << cell.Row << ", " << cell.Column;
 
-  // Red, Blue and Green give up in turn, past the board to 포기; Escape first keeps Red in.
+  // Red, Blue and Green give up in turn, past the board to 포기; Escape first keeps Red in and
+  // gives the keys back to the list.
   FDisplay.Keys({"Tab", "Tab", "space"});
   AnswerBox(QStringLiteral(" "), QStringLiteral("Escape"));
-  FDisplay.Keys({"space"});
-  AnswerBox(QStringLiteral(" "), QStringLiteral("Return"));
-  for (int player = 0; player < 2; ++player) {
+  for (int player = 0; player < 3; ++player) {
     FDisplay.Keys({"Tab", "Tab", "space"});
     AnswerBox(QStringLiteral(" "), QStringLiteral("Return"));
   }

@@ -1,0 +1,60 @@
+// The windows as a Wayland client (run under a compositor of the tests' own by
+// morvane_wlrun): the compositor places every window, so the program moves none, and the
+// floating picture, which cannot learn where the pointer is on the screen, does not look for it.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/ui/ui_test_support.h"
+#include "toolkit/udesktop.h"
+#include "toolkit/uframewatch.h"
+#include "toolkit/uimage.h"
+#include "toolkit/utimer.h"
+#include "ui/ufrmabout.h"
+
+namespace {
+
+class TWaylandTest : public TMainWindowTest {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        << "run this under a Wayland compositor";
+    TMainWindowTest::SetUp();
+  }
+};
+
+TEST_F(TWaylandTest, NoWindowIsMovedForTheCompositorPlacesThem) {
+  EXPECT_FALSE(WindowsKnowTheirPlace());
+  EXPECT_FALSE(Form->testAttribute(Qt::WA_Moved)) << "the main window was moved";
+  TAboutBox about(Form.get());
+  EXPECT_FALSE(about.testAttribute(Qt::WA_Moved)) << "the About box was moved";
+  QWidget window;
+  window.resize(300, 200);
+  PlaceOnScreen(&window);
+  EXPECT_FALSE(window.testAttribute(Qt::WA_Moved));
+  EXPECT_FALSE(window.findChild<TFrameWatch *>()) << "it waits for a frame to place it by";
+}
+
+TEST_F(TWaylandTest, WhileAQuestionIsOpenThePictureDoesNotLookForThePointer) {
+  Click(Form->ButtonStart);
+  ClickItem(2);
+  ASSERT_TRUE(Form->ImageTarget->isVisible());
+  const QPoint place = Form->ImageTarget->pos();
+  int ticks = -1;
+  const auto answering = WhenModal([&](QWidget *box) {
+    ticks = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(Form->Timer, &TTimer::timeout, [&ticks] { ++ticks; });
+    QTest::qWait(500);
+    QObject::disconnect(counting);
+    qobject_cast<QMessageBox *>(box)->button(QMessageBox::No)->click();
+  });
+  Click(Form->ButtonGiveUp);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(Form->ImageTarget->pos(), place);
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+// The built program on an X server of its own with a real window manager, optionally on two
+// monitors side by side.
+#include "tests/ui/x11_desktop_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+constexpr int LookMilliseconds = 50;
+constexpr int StopMilliseconds = 5000;
+
+// A field of xwininfo's report, "  Width: 700".
+int Field(const QByteArray &report, const QByteArray &name) {
+  for (const QByteArray &line : report.split('\n')) {
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.startsWith(name + ':'))
+      return trimmed.mid(name.size() + 1).trimmed().toInt();
+  }
+  return 0;
+}
+} // namespace
+
+TX11Desktop::~TX11Desktop() {
+  if (FWindowManager.state() != QProcess::NotRunning) {
+    FWindowManager.kill();
+    FWindowManager.waitForFinished(StopMilliseconds);
+  }
+}
+
+QString TX11Desktop::Start(const QString &windowManager, const QSize &screen, int monitorWidth) {
+  for (const QString &tool : {windowManager, QStringLiteral("wmctrl"), QStringLiteral("xwininfo"),
+                              QStringLiteral("xprop"), QStringLiteral("xrandr")})
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+      return QStringLiteral("%1 is missing (tools/setup-deps installs it)").arg(tool);
+  const QString unavailable = FDisplay.Start(screen);
+  if (!unavailable.isEmpty())
+    return unavailable;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char *variable : {"DISPLAY", "XDG_RUNTIME_DIR"})
+    environment.insert(variable,
+                       QString::fromLocal8Bit(FDisplay.Run("printenv", {variable}).trimmed()));
+  FWindowManager.setProcessEnvironment(environment);
+  FWindowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  FWindowManager.setStandardOutputFile(QProcess::nullDevice());
+  const QStringList arguments =
+      windowManager == "xfwm4"      ? QStringList{"--compositor=off", "--sm-client-disable"}
+      : windowManager == "metacity" ? QStringList{"--sm-disable", "--compositor=none"}
+                                    : QStringList{"--sm-disable"};
+  FWindowManager.start(windowManager, arguments);
+  if (!FWindowManager.waitForStarted(StopMilliseconds)) {
+    ADD_FAILURE() << windowManager.toStdString() << " does not start";
+    return windowManager + QStringLiteral(" does not start: ") + FWindowManager.errorString();
+  }
+  // A window manager names the window that shows it is running on the root window.
+  const bool managing = WaitFor([this] {
+    return FDisplay.Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+  });
+  if (!managing) {
+    ADD_FAILURE() << windowManager.toStdString() << " did not take the screen";
+    return windowManager + QStringLiteral(" did not take the screen");
+  }
+  // Set while the window manager holds a connection: the server forgets them when its last
+  // client goes. Naming the screen's output on the first monitor replaces the monitor of the
+  // whole screen.
+  if (monitorWidth > 0) {
+    const QString height = QString::number(screen.height());
+    for (int left = 0; left < screen.width(); left += monitorWidth)
+      FDisplay.Run("xrandr",
+                   {"--setmonitor", QStringLiteral("monitor%1").arg(left),
+                    QStringLiteral("%1/300x%2/200+%3+0").arg(monitorWidth).arg(height).arg(left),
+                    left == 0 ? "screen" : "none"});
+  }
+  return {};
+}
+
+bool TX11Desktop::WaitFor(const std::function<bool()> &condition, int milliseconds) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!condition()) {
+    if (waited.elapsed() > milliseconds)
+      return false;
+    QThread::msleep(LookMilliseconds);
+  }
+  return true;
+}
+
+bool TX11Desktop::Exists(const QByteArray &window) {
+  // The window manager lists the windows it manages by their ids in hexadecimal; unlike a walk
+  // through the tree of windows, the list cannot fail when a window goes meanwhile.
+  const QByteArray id = "0x" + QByteArray::number(window.toULongLong(), 16);
+  const QByteArray list = FDisplay.Run("xprop", {"-root", "_NET_CLIENT_LIST"});
+  const qsizetype hash = list.indexOf('#');
+  if (hash < 0)
+    return false;
+  for (const QByteArray &listed : list.mid(hash + 1).split(','))
+    if (listed.trimmed() == id)
+      return true;
+  return false;
+}
+
+QRect TX11Desktop::ClientArea(const QByteArray &window) {
+  const QByteArray report = FDisplay.Run("xwininfo", {"-id", window});
+  return {Field(report, "Absolute upper-left X"), Field(report, "Absolute upper-left Y"),
+          Field(report, "Width"), Field(report, "Height")};
+}
+
+QMargins TX11Desktop::FrameMargins(const QByteArray &window) {
+  // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 1": left, right, top, bottom.
+  const QByteArray report = FDisplay.Run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+  const qsizetype equals = report.indexOf('=');
+  if (equals < 0)
+    return {};
+  const QList<QByteArray> sides = report.mid(equals + 1).split(',');
+  if (sides.size() != 4)
+    return {};
+  return {sides[0].trimmed().toInt(), sides[2].trimmed().toInt(), sides[1].trimmed().toInt(),
+          sides[3].trimmed().toInt()};
+}
+
+QRect TX11Desktop::SettledFrame(const QByteArray &window) {
+  QRect last;
+  int still = 0;
+  // The program places the window once more when the frame has come: the same frame three looks
+  // in a row.
+  WaitFor([&] {
+    const QRect frame = FrameMargins(window).isNull() ? QRect() : Frame(window);
+    still = frame.isValid() && frame == last ? still + 1 : 0;
+    last = frame;
+    return still >= 3;
+  });
+  return last;
+}
+
+void TX11Desktop::Keys(const QStringList &names) {
+  FDisplay.Run("xdotool", QStringList{"key", "--delay", "30"} + names);
+}
+
+void TX11Desktop::ClickAt(const QByteArray &window, const QPoint &point) {
+  const QPoint onScreen = ClientArea(window).topLeft() + point;
+  FDisplay.Run("xdotool", {"mousemove", QString::number(onScreen.x()),
+                           QString::number(onScreen.y()), "click", "1"});
+}

@@ -1,0 +1,55 @@
+// The built program on an X server of its own with a real window manager (openbox, xfwm4 or
+// metacity), optionally on two monitors side by side: the windows' frames as the window manager
+// draws them, and waits for what the program and the window manager do.
+#pragma once
+
+#include <QByteArray>
+#include <QMargins>
+#include <QProcess>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+#include "tests/support/ux11display.h"
+
+class TX11Desktop {
+public:
+  TX11Desktop() = default;
+  TX11Desktop(const TX11Desktop &) = delete;
+  TX11Desktop &operator=(const TX11Desktop &) = delete;
+  // Stops the window manager; the display stops the program and the server.
+  ~TX11Desktop();
+
+  // Starts the server with a screen of that many pixels, cut into monitors of the given width
+  // side by side when one is given, then the window manager. Returns why it cannot run here, or
+  // an empty text once the window manager manages the screen.
+  QString Start(const QString &windowManager, const QSize &screen, int monitorWidth = 0);
+  TX11Display &Display() { return FDisplay; }
+
+  // Waits for a condition, looking every few milliseconds; whether it came within the time.
+  static bool WaitFor(const std::function<bool()> &condition, int milliseconds = 10000);
+
+  // The window of exactly that title, once it has come; an empty id when none came.
+  QByteArray FindWindow(const QString &title) { return FDisplay.FindWindow(title); }
+  // Whether the window manager still manages the window of that id.
+  bool Exists(const QByteArray &window);
+  // The window's client area on the screen.
+  QRect ClientArea(const QByteArray &window);
+  // The frame the window manager drew round the client area; none until it has framed it.
+  QMargins FrameMargins(const QByteArray &window);
+  QRect Frame(const QByteArray &window) {
+    return ClientArea(window).marginsAdded(FrameMargins(window));
+  }
+  // Waits until the window has its frame and the frame stands still; the frame.
+  QRect SettledFrame(const QByteArray &window);
+
+  // Presses keys, by their X names, where the keyboard focus is.
+  void Keys(const QStringList &names);
+  // Clicks a point of the window's client area.
+  void ClickAt(const QByteArray &window, const QPoint &point);
+
+private:
+  TX11Display FDisplay;
+  QProcess FWindowManager;
+};

@@ -1,0 +1,247 @@
+// The built program under real window managers (openbox, xfwm4, metacity) on an X server of its
+// own: the frame, title bar included, centred on the screen; closing a running game through the
+// window manager asks first, also when the close comes while the give-up question is open; the
+// keys go back to the piece list after 아니요; the debug window fits a small screen; the floating
+// picture follows the pointer while a question is open; and on two monitors the window opens on
+// the pointer's, with the About box and the questions over it.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QThread>
+#include <string>
+
+#include "render/ublockimage.h"
+#include "tests/ui/x11_desktop_support.h"
+#include "toolkit/ubitmap.h"
+
+namespace {
+
+const QString MainTitle = QStringLiteral("Play Morvane");
+// The questions have an empty title bar: one blank.
+const QString QuestionTitle = QStringLiteral(" ");
+constexpr int CellPixels = 25;
+// Board cell (0, 0) lies at window pixel (9, 9): the panel at 8 and its one-pixel frame.
+constexpr int BoardLeft = 9;
+// Where the controls lie in the window.
+const QPoint StartButton(548, 20);
+const QPoint GiveUpButton(664, 20);
+const QPoint FirstPiece(540, 303);
+const QPoint Preview(600, 164);
+const QPoint AboutButton(675, 47);
+constexpr int ProgramEndMilliseconds = 10000;
+
+// Along one side: the frame centred on the screen, to a pixel.
+void ExpectCentredAlong(const char *side, int start, int size, int areaStart, int areaSize) {
+  SCOPED_TRACE(side);
+  EXPECT_NEAR(start - areaStart, (areaSize - size) / 2, 1) << "the frame is not centred";
+}
+
+void ExpectCentredOn(const QRect &frame, const QRect &area) {
+  ExpectCentredAlong("across", frame.left(), frame.width(), area.left(), area.width());
+  ExpectCentredAlong("down", frame.top(), frame.height(), area.top(), area.height());
+}
+
+class TX11DesktopTest : public ::testing::TestWithParam<const char *> {
+protected:
+  // Starts the window manager on a screen of that size (in monitors of the width given), puts the
+  // pointer where given, starts the program and waits until its window is placed. The test goes
+  // on only when this succeeded.
+  [[nodiscard]] bool Open(const QSize &screen, int monitorWidth = 0, QPoint pointer = {}) {
+    OpenWindow(screen, monitorWidth, pointer);
+    return !HasFailure() && !IsSkipped();
+  }
+  void OpenWindow(const QSize &screen, int monitorWidth, QPoint pointer) {
+    const QString unavailable =
+        FDesktop.Start(QString::fromLatin1(GetParam()), screen, monitorWidth);
+    // A window manager that fails has said so; a missing tool skips the test.
+    if (!unavailable.isEmpty() && !HasFailure())
+      GTEST_SKIP() << unavailable.toStdString();
+    if (!unavailable.isEmpty())
+      return;
+    if (!pointer.isNull())
+      FDesktop.Display().Run(
+          "xdotool", {"mousemove", QString::number(pointer.x()), QString::number(pointer.y())});
+    FDesktop.Display().StartProgram(QStringLiteral(MORVANE_PROGRAM));
+    FWindow = FDesktop.FindWindow(MainTitle);
+    ASSERT_FALSE(FWindow.isEmpty()) << "the game window did not come up";
+    FFrame = FDesktop.SettledFrame(FWindow);
+    ASSERT_TRUE(FFrame.isValid()) << "the window manager did not frame the window";
+  }
+
+  void ClickAt(const QPoint &point) { FDesktop.ClickAt(FWindow, point); }
+  // The middle of a board cell on the screen shows the tile.
+  bool CellShows(int row, int column, int8_t tile) {
+    TBitmap picture;
+    EXPECT_TRUE(LoadBlockImage(tile, &picture));
+    const QPoint middle(CellPixels / 2, CellPixels / 2);
+    const QPoint onScreen = FDesktop.ClientArea(FWindow).topLeft() +
+                            QPoint(BoardLeft + column * CellPixels, BoardLeft + row * CellPixels) +
+                            middle;
+    const QImage screen = FDesktop.Display().Screenshot();
+    return (screen.pixel(onScreen) & RGB_MASK) == (picture.Image().pixel(middle) & RGB_MASK);
+  }
+  // Starts a game with the mouse; its start markers show.
+  void StartGame() {
+    ClickAt(StartButton);
+    ASSERT_TRUE(TX11Desktop::WaitFor([this] { return CellShows(0, 0, tiRedStart); }))
+        << "no game started";
+  }
+  // Waits for a question and answers it with keys; the question goes.
+  void Answer(const QStringList &keys) {
+    const QByteArray question = FDesktop.FindWindow(QuestionTitle);
+    ASSERT_FALSE(question.isEmpty()) << "no question came";
+    FDesktop.Keys(keys);
+    ASSERT_TRUE(TX11Desktop::WaitFor([&] { return !FDesktop.Exists(question); }))
+        << "the question stayed";
+  }
+  // The program has ended, and how.
+  bool Ended() {
+    QProcess &program = FDesktop.Display().Program();
+    return program.state() == QProcess::NotRunning || program.waitForFinished(100);
+  }
+
+  TX11Desktop FDesktop;
+  QByteArray FWindow;
+  QRect FFrame;
+};
+
+// 아니요, the question's default, for Escape; 예 is the button beside it.
+const QStringList No{"Escape"};
+const QStringList Yes{"Tab", "space"};
+
+TEST_P(TX11DesktopTest, TheFrameIsCentredAndClosingARunningGameAsksFirst) {
+  if (!Open({1024, 768}))
+    return;
+  ExpectCentredOn(FFrame, {0, 0, 1024, 768});
+  EXPECT_EQ(FDesktop.ClientArea(FWindow).size(), QSize(700, 518));
+
+  StartGame();
+  // The window manager's close, as its close box sends it; 아니요 keeps the game.
+  FDesktop.Display().Run("wmctrl", {"-i", "-c", FWindow});
+  Answer(No);
+  // Alt+F4 in the window: the same question.
+  FDesktop.Display().Run("xdotool", {"windowactivate", "--sync", FWindow});
+  FDesktop.Keys({"alt+F4"});
+  Answer(No);
+  EXPECT_FALSE(Ended());
+  EXPECT_TRUE(CellShows(0, 0, tiRedStart)) << "the game was thrown away";
+
+  // The close comes while the give-up question is open: it is asked once that one is answered,
+  // and 예 ends the program.
+  ClickAt(GiveUpButton);
+  ASSERT_FALSE(FDesktop.FindWindow(QuestionTitle).isEmpty()) << "no give-up question";
+  FDesktop.Display().Run("wmctrl", {"-i", "-c", FWindow});
+  Answer(No);
+  Answer(Yes);
+  ASSERT_TRUE(TX11Desktop::WaitFor([this] { return Ended(); }, ProgramEndMilliseconds));
+  EXPECT_EQ(FDesktop.Display().Program().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(FDesktop.Display().Program().exitCode(), 0);
+}
+
+TEST_P(TX11DesktopTest, AfterNoToTheGiveUpQuestionTheKeysAreWithThePieceList) {
+  if (!Open({1024, 768}))
+    return;
+  StartGame();
+  // From the list past the board to 포기; 아니요.
+  FDesktop.Keys({"Tab", "Tab", "space"});
+  Answer(No);
+  // The window manager gives the window the keyboard back.
+  ASSERT_TRUE(TX11Desktop::WaitFor([this] {
+    return FDesktop.Display().Run("xdotool", {"getwindowfocus"}).trimmed() == FWindow;
+  })) << "the window did not get the keyboard back";
+  // Space chooses the list's first piece, the single square; a Return there gives nothing up
+  // (were it on 포기, the two would give up), and from the board Return drops the square on Red's
+  // corner.
+  FDesktop.Keys({"space", "Return", "Tab", "Return"});
+  EXPECT_TRUE(TX11Desktop::WaitFor([this] { return CellShows(0, 0, tiRedBlock); }))
+      << "the keys did not go to the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, TX11DesktopTest,
+                         ::testing::Values("openbox", "xfwm4", "metacity"),
+                         [](const ::testing::TestParamInfo<const char *> &manager) {
+                           return std::string(manager.param);
+                         });
+
+using TX11OpenboxTest = TX11DesktopTest;
+
+TEST_P(TX11OpenboxTest, TheDebugWindowOpensWholeOnASmallScreen) {
+  if (!Open({1024, 768}))
+    return;
+  FDesktop.Display().Run("xdotool", {"mousemove", "0", "0"});
+  const QPoint preview = FDesktop.ClientArea(FWindow).topLeft() + Preview;
+  FDesktop.Display().Run("xdotool", {"mousemove", QString::number(preview.x()),
+                                     QString::number(preview.y()), "click", "--repeat", "2", "1"});
+  const QByteArray debug = FDesktop.FindWindow(QStringLiteral("Debug View"));
+  ASSERT_FALSE(debug.isEmpty()) << "no debug window";
+  const QRect frame = FDesktop.SettledFrame(debug);
+  EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(frame))
+      << "the frame runs off the screen: " << frame.x() << "," << frame.y() << " " << frame.width()
+      << "x" << frame.height();
+}
+
+TEST_P(TX11OpenboxTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen) {
+  if (!Open({1024, 768}))
+    return;
+  StartGame();
+  ClickAt(FirstPiece);
+  ClickAt(GiveUpButton);
+  ASSERT_FALSE(FDesktop.FindWindow(QuestionTitle).isEmpty()) << "no give-up question";
+  // The single square's picture comes under the pointer: red where the board is grey.
+  for (const QPoint &boardPixel : {QPoint(100, 400), QPoint(300, 120)}) {
+    const QPoint pointer =
+        FDesktop.ClientArea(FWindow).topLeft() + QPoint(BoardLeft, BoardLeft) + boardPixel;
+    FDesktop.Display().Run(
+        "xdotool", {"mousemove", QString::number(pointer.x()), QString::number(pointer.y())});
+    EXPECT_TRUE(TX11Desktop::WaitFor([&] {
+      const QColor shown = FDesktop.Display().Screenshot().pixel(pointer);
+      return shown.red() > 150 && shown.green() < 100 && shown.blue() < 100;
+    })) << "the picture did not come to "
+        << boardPixel.x() << "," << boardPixel.y();
+  }
+  FDesktop.Keys(No);
+}
+
+TEST_P(TX11OpenboxTest, OnTwoMonitorsTheWindowOpensOnThePointersWithItsBoxesOverIt) {
+  // Two monitors of 1024 x 768 side by side; the left one is the primary.
+  const QRect right(1024, 0, 1024, 768);
+  if (!Open({2048, 768}, 1024, right.center()))
+    return;
+  EXPECT_TRUE(right.contains(FFrame)) << "not whole on the pointer's monitor";
+  ExpectCentredOn(FFrame, right);
+
+  // The About box and the give-up question come over the main window, whole on its monitor,
+  // wherever the pointer is.
+  FDesktop.Display().Run("xdotool", {"mousemove", "100", "100"});
+  const auto expectOver = [&](const QString &title, const QStringList &close) {
+    SCOPED_TRACE(title.toStdString());
+    const QByteArray box = FDesktop.FindWindow(title);
+    ASSERT_FALSE(box.isEmpty());
+    const QRect frame = FDesktop.SettledFrame(box);
+    EXPECT_TRUE(right.contains(frame)) << "not whole on the main window's monitor";
+    EXPECT_TRUE(frame.intersects(FFrame)) << "not over the main window";
+    FDesktop.Keys(close);
+    ASSERT_TRUE(TX11Desktop::WaitFor([&] { return !FDesktop.Exists(box); }));
+  };
+  ClickAt(AboutButton);
+  expectOver(QStringLiteral("About"), {"Return"});
+  StartGame();
+  ClickAt(GiveUpButton);
+  expectOver(QuestionTitle, No);
+}
+
+TEST_P(TX11OpenboxTest, OnTwoMonitorsWithThePointerOnThePrimaryTheWindowOpensThere) {
+  const QRect left(0, 0, 1024, 768);
+  if (!Open({2048, 768}, 1024, left.center()))
+    return;
+  EXPECT_TRUE(left.contains(FFrame));
+  ExpectCentredOn(FFrame, left);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, TX11OpenboxTest, ::testing::Values("openbox"),
+                         [](const ::testing::TestParamInfo<const char *> &manager) {
+                           return std::string(manager.param);
+                         });
+
+} // namespace
