@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 namespace {
 constexpr int ModalPollMilliseconds = 5;
@@ -23,28 +24,36 @@ std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget *)> action) {
   return poll;
 }
 
-std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers) {
+std::unique_ptr<QTimer> OnEachBox(std::vector<std::function<void(QMessageBox *)>> steps) {
   auto poll = std::make_unique<QTimer>();
   QTimer *timer = poll.get();
-  auto answered = std::make_shared<std::size_t>(0);
-  // The box just answered may still be closing when the next tick comes.
+  auto done = std::make_shared<std::size_t>(0);
+  // The box of the last step may still be closing when the next tick comes.
   auto last = std::make_shared<QPointer<QMessageBox>>();
-  QObject::connect(timer, &QTimer::timeout, [timer, answers, answered, last] {
+  QObject::connect(timer, &QTimer::timeout, [timer, steps, done, last] {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || box == *last)
       return;
-    const TAnswer &answer = answers[(*answered)++];
-    answer.Seen->Seen = true;
-    answer.Seen->Title = box->windowTitle();
-    answer.Seen->Text = box->text();
-    answer.Seen->Icon = box->icon();
-    answer.Seen->Buttons = box->standardButtons();
     *last = box;
-    if (*answered == answers.size())
+    if (++*done == steps.size())
       timer->stop();
-    if (QAbstractButton *button = box->button(answer.Button))
-      button->click();
+    steps[*done - 1](box);
   });
   timer->start(ModalPollMilliseconds);
   return poll;
+}
+
+std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers) {
+  std::vector<std::function<void(QMessageBox *)>> steps;
+  for (const TAnswer &answer : answers)
+    steps.emplace_back([answer](QMessageBox *box) {
+      answer.Seen->Seen = true;
+      answer.Seen->Title = box->windowTitle();
+      answer.Seen->Text = box->text();
+      answer.Seen->Icon = box->icon();
+      answer.Seen->Buttons = box->standardButtons();
+      if (QAbstractButton *button = box->button(answer.Button))
+        button->click();
+    });
+  return OnEachBox(std::move(steps));
 }

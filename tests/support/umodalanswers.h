@@ -29,5 +29,9 @@ struct TAnswer {
 // Runs the action on the next modal window as soon as it is up. The watch ends when the
 // returned timer goes, so a test that expects no window leaves nothing behind.
 [[nodiscard]] std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget *)> action);
+// Runs one step on each modal message box that comes up, in turn; a step may do anything before
+// it answers its box, or leave it open.
+[[nodiscard]] std::unique_ptr<QTimer>
+OnEachBox(std::vector<std::function<void(QMessageBox *)>> steps);
 // Answers the next modal message boxes in turn, recording each one.
 [[nodiscard]] std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers);

@@ -5,11 +5,11 @@
 // Ends with the command's status; 77 (a skip for ctest) where no compositor can run here, 2 when
 // there is no command or the compositor fails.
 #include <QCoreApplication>
-#include <QProcess>
 #include <QStringList>
 
 #include <cstdio>
 
+#include "tests/support/ucommandrun.h"
 #include "tests/support/uwaylandserver.h"
 
 namespace {
@@ -35,16 +35,5 @@ int main(int argc, char **argv) {
   // A test program chooses the platform it is told, rather than its offscreen test screens.
   QProcessEnvironment environment = server.Environment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-  QProcess command;
-  command.setProcessEnvironment(environment);
-  command.setProcessChannelMode(QProcess::ForwardedChannels);
-  command.setInputChannelMode(QProcess::ForwardedInputChannel);
-  command.start(arguments.value(0), arguments.mid(1));
-  if (!command.waitForStarted(-1)) {
-    std::fprintf(stderr, "morvane_wlrun: %s: %s\n", qPrintable(arguments.value(0)),
-                 qPrintable(command.errorString()));
-    return 2;
-  }
-  command.waitForFinished(-1);
-  return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : 2;
+  return RunCommand("morvane_wlrun", arguments, environment);
 }

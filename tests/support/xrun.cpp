@@ -3,12 +3,12 @@
 //   morvane_xrun WIDTHxHEIGHT COMMAND [ARGUMENT...]
 // Ends with the command's status, or 2 when there is no command or no server.
 #include <QCoreApplication>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdio>
 
+#include "tests/support/ucommandrun.h"
 #include "tests/support/ux11server.h"
 
 int main(int argc, char **argv) {
@@ -27,16 +27,5 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "morvane_xrun: %s\n", qPrintable(unavailable));
     return 2;
   }
-  QProcess command;
-  command.setProcessEnvironment(server.Environment());
-  command.setProcessChannelMode(QProcess::ForwardedChannels);
-  command.setInputChannelMode(QProcess::ForwardedInputChannel);
-  command.start(arguments.value(1), arguments.mid(2));
-  if (!command.waitForStarted(-1)) {
-    std::fprintf(stderr, "morvane_xrun: %s: %s\n", qPrintable(arguments.value(1)),
-                 qPrintable(command.errorString()));
-    return 2;
-  }
-  command.waitForFinished(-1);
-  return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : 2;
+  return RunCommand("morvane_xrun", arguments.mid(1), server.Environment());
 }

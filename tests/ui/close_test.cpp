@@ -22,28 +22,6 @@ namespace {
 
 const QString CloseQuestion = QStringLiteral("게임이 진행 중입니다. 끝내시겠습니까?");
 
-// Runs one step on each modal message box that comes up, in turn; a step may do anything before
-// it answers its box, or leave it open.
-[[nodiscard]] std::unique_ptr<QTimer>
-OnEachBox(std::vector<std::function<void(QMessageBox *)>> steps) {
-  auto poll = std::make_unique<QTimer>();
-  QTimer *timer = poll.get();
-  auto done = std::make_shared<std::size_t>(0);
-  // The box of the last step may still be closing when the next tick comes.
-  auto last = std::make_shared<QPointer<QMessageBox>>();
-  QObject::connect(timer, &QTimer::timeout, [timer, steps, done, last] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || box == *last)
-      return;
-    *last = box;
-    if (++*done == steps.size())
-      timer->stop();
-    steps[*done - 1](box);
-  });
-  timer->start(5);
-  return poll;
-}
-
 // Answers a box with one of its buttons, recording its text.
 std::function<void(QMessageBox *)> Answer(QMessageBox::StandardButton button,
                                           QString *text = nullptr) {

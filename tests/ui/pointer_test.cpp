@@ -74,9 +74,9 @@ TEST_F(TPointerTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen) {
 
   // With the question gone, the picture is back to following movements only, once the tick that
   // the last look for the pointer asked for has come.
-  ASSERT_TRUE(QTest::qWaitFor(
-      [this] { return Form->Timer->PollInterval() == 0 && !Form->Timer->Pending(); }))
-      << "the timer still looks for the pointer";
+  ASSERT_TRUE(QTest::qWaitFor([this] {
+    return Form->Timer->PollInterval() == 0 && !Form->Timer->Pending();
+  })) << "the timer still looks for the pointer";
   int ticks = 0;
   QObject::connect(Form->Timer, &TTimer::timeout, [&ticks] { ++ticks; });
   QTest::qWait(RestMilliseconds);

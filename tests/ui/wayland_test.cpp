@@ -6,22 +6,19 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 #include "render/ublockimage.h"
+#include "tests/support/utiles.h"
 #include "tests/support/ux11display.h"
+#include "tests/ui/uwindowlayout.h"
 #include "tests/ui/wayland_support.h"
-#include "toolkit/ubitmap.h"
-#include "toolkit/uimage.h"
-#include "ui/ufrmmainui.h"
 
 namespace {
 
 constexpr int WaitMilliseconds = 10000;
-constexpr int CellPixels = 25;
 constexpr int BoardCells = 20;
 // The banner stands in the middle rows of the intro board.
 constexpr int BannerFirstRow = 8;
@@ -33,36 +30,18 @@ protected:
     const QString unavailable = TWaylandDisplay::Unavailable();
     if (!unavailable.isEmpty())
       GTEST_SKIP() << unavailable.toStdString();
-    FLayout = std::make_unique<TfrmMainUI>();
-  }
-
-  // A point of a control in the window's client area, by the same window built here offscreen,
-  // so that no test names a pixel of the layout.
-  QPoint InWindow(const QWidget *control, const QPoint &point) const {
-    return control->mapTo(FLayout.get(), point);
-  }
-
-  static QImage Tile(int8_t index) {
-    TBitmap tile;
-    EXPECT_TRUE(LoadBlockImage(index, &tile));
-    return tile.Image().convertToFormat(QImage::Format_RGB32);
+    FLayout = std::make_unique<TWindowLayout>();
   }
 
   // The top-left pixel of a board cell of the window on the screen.
   QPoint CellCorner(const QRect &client, int row, int column) const {
-    return client.topLeft() +
-           InWindow(FLayout->ImageBoard, QPoint(column * CellPixels, row * CellPixels));
+    return client.topLeft() + FLayout->CellCorner(row, column);
   }
 
   // Whether a board cell of the window shows a tile, pixel for pixel.
   bool CellShows(const QImage &screen, const QRect &client, int row, int column,
                  const QImage &tile) const {
-    const QPoint corner = CellCorner(client, row, column);
-    for (int y = 0; y < CellPixels; ++y)
-      for (int x = 0; x < CellPixels; ++x)
-        if ((screen.pixel(corner + QPoint(x, y)) & RGB_MASK) != (tile.pixel(x, y) & RGB_MASK))
-          return false;
-    return true;
+    return SamePixels(screen.copy(QRect(CellCorner(client, row, column), tile.size())), tile);
   }
 
   // Takes screenshots until one shows what is asked for; false when none did in time.
@@ -83,7 +62,8 @@ protected:
   // The X server outlives the compositor that shows in it.
   TX11Display FX11;
   TWaylandDisplay FWayland;
-  std::unique_ptr<TfrmMainUI> FLayout;
+  // The same window built here, which gives the places of its controls.
+  std::unique_ptr<TWindowLayout> FLayout;
 };
 
 TEST_F(TWaylandTest, OnAHeadlessCompositorTheBoardAndBannerShowAndNothingIsSaid) {
@@ -101,7 +81,7 @@ TEST_F(TWaylandTest, OnAHeadlessCompositorTheBoardAndBannerShowAndNothingIsSaid)
 
   // Above and below the banner every cell is the empty tile; in its rows the black text and its
   // grey shadow stand over the tiles.
-  const QImage empty = Tile(tiEmpty);
+  const QImage empty = TileImage(tiEmpty);
   const auto intro = [&](const QImage &screen) {
     int black = 0;
     int grey = 0;
@@ -113,8 +93,8 @@ TEST_F(TWaylandTest, OnAHeadlessCompositorTheBoardAndBannerShowAndNothingIsSaid)
           continue;
         }
         const QPoint corner = CellCorner(window->Client, row, column);
-        for (int y = 0; y < CellPixels; ++y)
-          for (int x = 0; x < CellPixels; ++x) {
+        for (int y = 0; y < TilePixels; ++y)
+          for (int x = 0; x < TilePixels; ++x) {
             const QRgb pixel = screen.pixel(corner + QPoint(x, y)) & RGB_MASK;
             if (pixel == (empty.pixel(x, y) & RGB_MASK))
               continue;
@@ -142,15 +122,14 @@ TEST_F(TWaylandTest, InAnXWindowAClickStartsAGameAndKeysDropAPiece) {
   // weston's window lies at the top-left of the X screen, so the output's points are the
   // screen's. The click waits until the window shows its board where weston said it would be: a
   // window still coming up (weston may animate it) need not take the click yet.
-  const QImage empty = Tile(tiEmpty);
+  const QImage empty = TileImage(tiEmpty);
   ASSERT_TRUE(ShowsSoon([&](const QImage &screen) {
     return CellShows(screen, window->Client, 0, 0, empty);
   })) << "the window does not show its board";
-  const QPoint start = window->Client.topLeft() +
-                       InWindow(FLayout->ButtonStart, FLayout->ButtonStart->rect().center());
+  const QPoint start = window->Client.topLeft() + FLayout->In(FLayout->Window().ButtonStart);
   FX11.Run(QStringLiteral("xdotool"),
            {"mousemove", QString::number(start.x()), QString::number(start.y()), "click", "1"});
-  const QImage redStart = Tile(tiRedStart);
+  const QImage redStart = TileImage(tiRedStart);
   EXPECT_TRUE(ShowsSoon([&](const QImage &screen) {
     return CellShows(screen, window->Client, 0, 0, redStart);
   })) << "no start marker on Red's corner";
@@ -158,7 +137,7 @@ TEST_F(TWaylandTest, InAnXWindowAClickStartsAGameAndKeysDropAPiece) {
   // The list has the focus after 시작: Space chooses the single square, Tab goes to the board,
   // whose cursor stands on Red's corner, and Return drops it there.
   FX11.Run(QStringLiteral("xdotool"), {"key", "--delay", "30", "space", "Tab", "Return"});
-  const QImage redSquare = Tile(tiRedBlock);
+  const QImage redSquare = TileImage(tiRedBlock);
   EXPECT_TRUE(ShowsSoon([&](const QImage &screen) {
     return CellShows(screen, window->Client, 0, 0, redSquare);
   })) << "the keys did not drop the square on Red's corner";

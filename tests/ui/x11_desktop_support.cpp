@@ -4,13 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace {
-constexpr int LookMilliseconds = 50;
 constexpr int StopMilliseconds = 5000;
 
 // A field of xwininfo's report, "  Width: 700".
@@ -56,7 +53,7 @@ QString TX11Desktop::Start(const QString &windowManager, const QSize &screen, in
     return windowManager + QStringLiteral(" does not start: ") + FWindowManager.errorString();
   }
   // A window manager names the window that shows it is running on the root window.
-  const bool managing = WaitFor([this] {
+  const bool managing = TX11Display::WaitFor([this] {
     return FDisplay.Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
   });
   if (!managing) {
@@ -75,17 +72,6 @@ QString TX11Desktop::Start(const QString &windowManager, const QSize &screen, in
                     left == 0 ? "screen" : "none"});
   }
   return {};
-}
-
-bool TX11Desktop::WaitFor(const std::function<bool()> &condition, int milliseconds) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!condition()) {
-    if (waited.elapsed() > milliseconds)
-      return false;
-    QThread::msleep(LookMilliseconds);
-  }
-  return true;
 }
 
 bool TX11Desktop::Exists(const QByteArray &window) {
@@ -126,17 +112,13 @@ QRect TX11Desktop::SettledFrame(const QByteArray &window) {
   int still = 0;
   // The program places the window once more when the frame has come: the same frame three looks
   // in a row.
-  WaitFor([&] {
+  TX11Display::WaitFor([&] {
     const QRect frame = FrameMargins(window).isNull() ? QRect() : Frame(window);
     still = frame.isValid() && frame == last ? still + 1 : 0;
     last = frame;
     return still >= 3;
   });
   return last;
-}
-
-void TX11Desktop::Keys(const QStringList &names) {
-  FDisplay.Run("xdotool", QStringList{"key", "--delay", "30"} + names);
 }
 
 void TX11Desktop::ClickAt(const QByteArray &window, const QPoint &point) {

@@ -27,9 +27,6 @@ public:
   QString Start(const QString &windowManager, const QSize &screen, int monitorWidth = 0);
   TX11Display &Display() { return FDisplay; }
 
-  // Waits for a condition, looking every few milliseconds; whether it came within the time.
-  static bool WaitFor(const std::function<bool()> &condition, int milliseconds = 10000);
-
   // The window of exactly that title, once it has come; an empty id when none came.
   QByteArray FindWindow(const QString &title) { return FDisplay.FindWindow(title); }
   // Whether the window manager still manages the window of that id.
@@ -44,8 +41,6 @@ public:
   // Waits until the window has its frame and the frame stands still; the frame.
   QRect SettledFrame(const QByteArray &window);
 
-  // Presses keys, by their X names, where the keyboard focus is.
-  void Keys(const QStringList &names);
   // Clicks a point of the window's client area.
   void ClickAt(const QByteArray &window, const QPoint &point);
 

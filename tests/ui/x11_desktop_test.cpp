@@ -8,28 +8,20 @@
 
 #include <QColor>
 #include <QImage>
-#include <QThread>
+#include <QToolButton>
 #include <string>
 
 #include "render/ublockimage.h"
+#include "tests/support/utiles.h"
+#include "tests/ui/uwindowlayout.h"
 #include "tests/ui/x11_desktop_support.h"
-#include "toolkit/ubitmap.h"
+#include "toolkit/uimage.h"
 
 namespace {
 
 const QString MainTitle = QStringLiteral("Play Morvane");
 // The questions have an empty title bar: one blank.
 const QString QuestionTitle = QStringLiteral(" ");
-constexpr int CellPixels = 25;
-// Board cell (0, 0) lies at window pixel (9, 9): the panel at 8 and its one-pixel frame.
-constexpr int BoardLeft = 9;
-// Where the controls lie in the window.
-const QPoint StartButton(548, 20);
-const QPoint GiveUpButton(664, 20);
-const QPoint FirstPiece(540, 303);
-const QPoint Preview(600, 164);
-const QPoint AboutButton(675, 47);
-constexpr int ProgramEndMilliseconds = 10000;
 
 // Along one side: the frame centred on the screen, to a pixel.
 void ExpectCentredAlong(const char *side, int start, int size, int areaStart, int areaSize) {
@@ -69,30 +61,31 @@ protected:
     ASSERT_TRUE(FFrame.isValid()) << "the window manager did not frame the window";
   }
 
-  void ClickAt(const QPoint &point) { FDesktop.ClickAt(FWindow, point); }
-  // The middle of a board cell on the screen shows the tile.
+  // Clicks a control of the window, by default in its middle.
+  void ClickAt(const QWidget *control) { FDesktop.ClickAt(FWindow, FLayout.In(control)); }
+  // A point of the window's client area on the screen.
+  QPoint OnScreen(const QPoint &inWindow) {
+    return FDesktop.ClientArea(FWindow).topLeft() + inWindow;
+  }
+  // The board cell on the screen shows the tile.
   bool CellShows(int row, int column, int8_t tile) {
-    TBitmap picture;
-    EXPECT_TRUE(LoadBlockImage(tile, &picture));
-    const QPoint middle(CellPixels / 2, CellPixels / 2);
-    const QPoint onScreen = FDesktop.ClientArea(FWindow).topLeft() +
-                            QPoint(BoardLeft + column * CellPixels, BoardLeft + row * CellPixels) +
-                            middle;
     const QImage screen = FDesktop.Display().Screenshot();
-    return (screen.pixel(onScreen) & RGB_MASK) == (picture.Image().pixel(middle) & RGB_MASK);
+    const QImage shown = screen.copy(
+        QRect(OnScreen(FLayout.CellCorner(row, column)), QSize(TilePixels, TilePixels)));
+    return SamePixels(shown, TileImage(tile));
   }
   // Starts a game with the mouse; its start markers show.
   void StartGame() {
-    ClickAt(StartButton);
-    ASSERT_TRUE(TX11Desktop::WaitFor([this] { return CellShows(0, 0, tiRedStart); }))
+    ClickAt(FLayout.Window().ButtonStart);
+    ASSERT_TRUE(TX11Display::WaitFor([this] { return CellShows(0, 0, tiRedStart); }))
         << "no game started";
   }
   // Waits for a question and answers it with keys; the question goes.
   void Answer(const QStringList &keys) {
     const QByteArray question = FDesktop.FindWindow(QuestionTitle);
     ASSERT_FALSE(question.isEmpty()) << "no question came";
-    FDesktop.Keys(keys);
-    ASSERT_TRUE(TX11Desktop::WaitFor([&] { return !FDesktop.Exists(question); }))
+    FDesktop.Display().Keys(keys);
+    ASSERT_TRUE(TX11Display::WaitFor([&] { return !FDesktop.Exists(question); }))
         << "the question stayed";
   }
   // The program has ended, and how.
@@ -102,6 +95,8 @@ protected:
   }
 
   TX11Desktop FDesktop;
+  // The same window built here, which gives the places of its controls.
+  TWindowLayout FLayout;
   QByteArray FWindow;
   QRect FFrame;
 };
@@ -122,19 +117,19 @@ TEST_P(TX11DesktopTest, TheFrameIsCentredAndClosingARunningGameAsksFirst) {
   Answer(No);
   // Alt+F4 in the window: the same question.
   FDesktop.Display().Run("xdotool", {"windowactivate", "--sync", FWindow});
-  FDesktop.Keys({"alt+F4"});
+  FDesktop.Display().Keys({"alt+F4"});
   Answer(No);
   EXPECT_FALSE(Ended());
   EXPECT_TRUE(CellShows(0, 0, tiRedStart)) << "the game was thrown away";
 
   // The close comes while the give-up question is open: it is asked once that one is answered,
   // and 예 ends the program.
-  ClickAt(GiveUpButton);
+  ClickAt(FLayout.Window().ButtonGiveUp);
   ASSERT_FALSE(FDesktop.FindWindow(QuestionTitle).isEmpty()) << "no give-up question";
   FDesktop.Display().Run("wmctrl", {"-i", "-c", FWindow});
   Answer(No);
   Answer(Yes);
-  ASSERT_TRUE(TX11Desktop::WaitFor([this] { return Ended(); }, ProgramEndMilliseconds));
+  ASSERT_TRUE(TX11Display::WaitFor([this] { return Ended(); }));
   EXPECT_EQ(FDesktop.Display().Program().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(FDesktop.Display().Program().exitCode(), 0);
 }
@@ -144,17 +139,17 @@ TEST_P(TX11DesktopTest, AfterNoToTheGiveUpQuestionTheKeysAreWithThePieceList) {
     return;
   StartGame();
   // From the list past the board to 포기; 아니요.
-  FDesktop.Keys({"Tab", "Tab", "space"});
+  FDesktop.Display().Keys({"Tab", "Tab", "space"});
   Answer(No);
   // The window manager gives the window the keyboard back.
-  ASSERT_TRUE(TX11Desktop::WaitFor([this] {
+  ASSERT_TRUE(TX11Display::WaitFor([this] {
     return FDesktop.Display().Run("xdotool", {"getwindowfocus"}).trimmed() == FWindow;
   })) << "the window did not get the keyboard back";
   // Space chooses the list's first piece, the single square; a Return there gives nothing up
   // (were it on 포기, the two would give up), and from the board Return drops the square on Red's
   // corner.
-  FDesktop.Keys({"space", "Return", "Tab", "Return"});
-  EXPECT_TRUE(TX11Desktop::WaitFor([this] { return CellShows(0, 0, tiRedBlock); }))
+  FDesktop.Display().Keys({"space", "Return", "Tab", "Return"});
+  EXPECT_TRUE(TX11Display::WaitFor([this] { return CellShows(0, 0, tiRedBlock); }))
       << "the keys did not go to the list";
 }
 
@@ -170,7 +165,7 @@ TEST_P(TX11OpenboxTest, TheDebugWindowOpensWholeOnASmallScreen) {
   if (!Open({1024, 768}))
     return;
   FDesktop.Display().Run("xdotool", {"mousemove", "0", "0"});
-  const QPoint preview = FDesktop.ClientArea(FWindow).topLeft() + Preview;
+  const QPoint preview = OnScreen(FLayout.In(FLayout.Window().ImagePiece));
   FDesktop.Display().Run("xdotool", {"mousemove", QString::number(preview.x()),
                                      QString::number(preview.y()), "click", "--repeat", "2", "1"});
   const QByteArray debug = FDesktop.FindWindow(QStringLiteral("Debug View"));
@@ -185,22 +180,21 @@ TEST_P(TX11OpenboxTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen)
   if (!Open({1024, 768}))
     return;
   StartGame();
-  ClickAt(FirstPiece);
-  ClickAt(GiveUpButton);
+  FDesktop.ClickAt(FWindow, FLayout.FirstPiece());
+  ClickAt(FLayout.Window().ButtonGiveUp);
   ASSERT_FALSE(FDesktop.FindWindow(QuestionTitle).isEmpty()) << "no give-up question";
   // The single square's picture comes under the pointer: red where the board is grey.
   for (const QPoint &boardPixel : {QPoint(100, 400), QPoint(300, 120)}) {
-    const QPoint pointer =
-        FDesktop.ClientArea(FWindow).topLeft() + QPoint(BoardLeft, BoardLeft) + boardPixel;
+    const QPoint pointer = OnScreen(FLayout.In(FLayout.Window().ImageBoard, boardPixel));
     FDesktop.Display().Run(
         "xdotool", {"mousemove", QString::number(pointer.x()), QString::number(pointer.y())});
-    EXPECT_TRUE(TX11Desktop::WaitFor([&] {
+    EXPECT_TRUE(TX11Display::WaitFor([&] {
       const QColor shown = FDesktop.Display().Screenshot().pixel(pointer);
       return shown.red() > 150 && shown.green() < 100 && shown.blue() < 100;
     })) << "the picture did not come to "
         << boardPixel.x() << "," << boardPixel.y();
   }
-  FDesktop.Keys(No);
+  FDesktop.Display().Keys(No);
 }
 
 TEST_P(TX11OpenboxTest, OnTwoMonitorsTheWindowOpensOnThePointersWithItsBoxesOverIt) {
@@ -221,13 +215,13 @@ TEST_P(TX11OpenboxTest, OnTwoMonitorsTheWindowOpensOnThePointersWithItsBoxesOver
     const QRect frame = FDesktop.SettledFrame(box);
     EXPECT_TRUE(right.contains(frame)) << "not whole on the main window's monitor";
     EXPECT_TRUE(frame.intersects(FFrame)) << "not over the main window";
-    FDesktop.Keys(close);
-    ASSERT_TRUE(TX11Desktop::WaitFor([&] { return !FDesktop.Exists(box); }));
+    FDesktop.Display().Keys(close);
+    ASSERT_TRUE(TX11Display::WaitFor([&] { return !FDesktop.Exists(box); }));
   };
-  ClickAt(AboutButton);
+  ClickAt(FLayout.Window().SpeedButtonAbout);
   expectOver(QStringLiteral("About"), {"Return"});
   StartGame();
-  ClickAt(GiveUpButton);
+  ClickAt(FLayout.Window().ButtonGiveUp);
   expectOver(QuestionTitle, No);
 }
 

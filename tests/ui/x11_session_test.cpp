@@ -7,13 +7,12 @@
 #include <QProcess>
 
 #include "tests/support/ux11display.h"
+#include "tests/ui/uwindowlayout.h"
 
 namespace {
 
 constexpr int WaitMilliseconds = 10000;
 const QString QuestionTitle = QStringLiteral(" ");
-// Where 시작 lies in the window.
-const QPoint StartButton(548, 20);
 
 class TX11SessionTest : public ::testing::Test {
 protected:
@@ -62,13 +61,16 @@ protected:
   bool ProgramEnds() { return FDisplay.Program().waitForFinished(WaitMilliseconds); }
 
   TX11Display FDisplay;
+  // The same window built here, which gives the places of its controls.
+  TWindowLayout FLayout;
   QProcess FManager;
   QList<QByteArray> FLines;
   QByteArray FWindow;
 };
 
 TEST_F(TX11SessionTest, ALogoutDuringAGameAsksAndNoCallsItOff) {
-  FDisplay.ClickAt(FDisplay.WindowGeometry(FWindow).topLeft() + StartButton);
+  FDisplay.ClickAt(FDisplay.WindowGeometry(FWindow).topLeft() +
+                   FLayout.In(FLayout.Window().ButtonStart));
   Logout("any");
   ASSERT_TRUE(WaitForLine("InteractRequest")) << "the program did not ask for leave to ask";
   const QByteArray question = FDisplay.FindWindow(QuestionTitle);

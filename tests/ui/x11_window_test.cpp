@@ -2,13 +2,11 @@
 #include "tests/ui/x11_window_test.h"
 
 #include <QColor>
-#include <QListWidgetItem>
 #include <QTest>
 
 #include "render/ublockimage.h"
 #include "tests/support/utiles.h"
 #include "toolkit/uimage.h"
-#include "toolkit/ulistview.h"
 
 void TX11WindowTest::SetUp() {
   const QString unavailable = FDisplay.Start({1024, 768});
@@ -19,9 +17,8 @@ void TX11WindowTest::SetUp() {
   ASSERT_FALSE(FWindowId.isEmpty()) << "the game window did not come up";
   // With no window manager the window's client area sits where the program put it.
   FWindow = FDisplay.WindowGeometry(FWindowId);
-  FLayout = std::make_unique<TfrmMainUI>();
-  FLayout->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(FLayout.get()));
+  FLayout = std::make_unique<TWindowLayout>();
+  ASSERT_TRUE(FLayout->Exposed());
   const QImage screen = FDisplay.WaitForScreen(
       [this](const QImage &shown) { return CellShows(shown, 0, 0, tiEmpty); });
   ASSERT_TRUE(CellShows(screen, 0, 0, tiEmpty)) << "the window does not show the intro";
@@ -30,28 +27,23 @@ void TX11WindowTest::SetUp() {
 }
 
 QPoint TX11WindowTest::OnScreen(const QWidget *control, const QPoint &point) const {
-  return FWindow.topLeft() + control->mapTo(FLayout.get(), point);
+  return FWindow.topLeft() + FLayout->In(control, point);
 }
 
 QPoint TX11WindowTest::OnScreen(const QWidget *control) const {
-  return OnScreen(control, control->rect().center());
+  return FWindow.topLeft() + FLayout->In(control);
 }
 
 QPoint TX11WindowTest::FirstPiece() {
-  // The list of a started game in the window built here.
-  if (FLayout->ListViewPieceList->count() == 0)
-    FLayout->ButtonStartClick(nullptr);
-  const TListView *list = FLayout->ListViewPieceList;
-  return OnScreen(list->viewport(), list->visualItemRect(list->item(0)).center());
+  return FWindow.topLeft() + FLayout->FirstPiece();
 }
 
 QPoint TX11WindowTest::Cell(int row, int column) const {
-  return OnScreen(FLayout->ImageBoard,
-                  {column * TilePixels + TilePixels / 2, row * TilePixels + TilePixels / 2});
+  return FWindow.topLeft() + FLayout->CellMiddle(row, column);
 }
 
 bool TX11WindowTest::CellShows(const QImage &screen, int row, int column, int8_t tile) const {
-  const QPoint topLeft = OnScreen(FLayout->ImageBoard, {column * TilePixels, row * TilePixels});
+  const QPoint topLeft = FWindow.topLeft() + FLayout->CellCorner(row, column);
   return SamePixels(screen.copy(QRect(topLeft, QSize(TilePixels, TilePixels))), TileImage(tile));
 }
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "tests/support/ux11display.h"
-#include "ui/ufrmmainui.h"
+#include "tests/ui/uwindowlayout.h"
 
 class QWidget;
 
@@ -24,7 +24,7 @@ protected:
   void SetUp() override;
 
   // The window as the program shows it, built offscreen here.
-  const TfrmMainUI &Layout() const { return *FLayout; }
+  const TfrmMainUI &Layout() const { return FLayout->Window(); }
   // A point of one of its controls, in the control's pixels, on the screen; by default its middle.
   QPoint OnScreen(const QWidget *control, const QPoint &point) const;
   QPoint OnScreen(const QWidget *control) const;
@@ -48,5 +48,5 @@ protected:
   QRect FWindow;
 
 private:
-  std::unique_ptr<TfrmMainUI> FLayout;
+  std::unique_ptr<TWindowLayout> FLayout;
 };
