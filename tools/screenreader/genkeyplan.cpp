@@ -70,12 +70,8 @@ public:
     for (int32_t turn = 0; turn < turns && FPlayer; ++turn)
       if (!Drop(turn == 0))
         GiveUp("Return");
-    if (FPlayer) {
+    if (FPlayer)
       GiveUp("Escape");
-      Key("shift+Tab");
-      Key("shift+Tab");
-      Expect("가진 조각");
-    }
     while (FPlayer)
       GiveUp("Return");
   }
@@ -207,7 +203,8 @@ private:
     Expect(Name(FPlayer->FTeam) + ", 포기하시겠습니까");
     Key(answer);
     if (answer != "Return") {
-      Expect("포기");
+      // 아니요: the keys go back to his list, which names him again.
+      Expect(Name(FPlayer->FTeam) + " 차례, 남은 칸");
       return;
     }
     FPlayers.GiveUp(FPlayer);
