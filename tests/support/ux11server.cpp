@@ -24,11 +24,13 @@ QString TX11Server::Start(const QSize &screen) {
   if (!FRuntime.isValid())
     return QStringLiteral("no temporary folder for the runtime files");
   // Xvfb picks a free display and writes its number to standard output once it accepts clients.
+  // It is never reset: by default it resets when its last client goes, and a client that connects
+  // meanwhile (a window manager while a tool's query ends) is turned away.
   const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
   FServer.setProcessChannelMode(QProcess::SeparateChannels);
   FServer.setStandardErrorFile(QProcess::nullDevice());
   FServer.start(QStringLiteral("Xvfb"),
-                {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
+                {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp", "-noreset"});
   if (!FServer.waitForStarted(WaitMilliseconds))
     return QStringLiteral("no X server can be started here: Xvfb ") + FServer.errorString();
   while (!FServer.canReadLine())

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int WaitMilliseconds = 10000;
+constexpr int WaitMilliseconds = 20000;
 constexpr int BoardCells = 20;
 // The banner stands in the middle rows of the intro board.
 constexpr int BannerFirstRow = 8;

@@ -100,8 +100,9 @@ class Desktop:
 
     def start(self, program):
         read_end, write_end = os.pipe()
+        # Never reset: a reset when the last client goes turns away one that connects meanwhile.
         self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp"], pass_fds=(write_end,))
+                    "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
         os.close(write_end)
         self.env["DISPLAY"] = ":" + self.read_line(read_end, "Xvfb's display number")
         os.close(read_end)

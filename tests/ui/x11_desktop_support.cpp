@@ -60,9 +60,7 @@ QString TX11Desktop::Start(const QString &windowManager, const QSize &screen, in
     ADD_FAILURE() << windowManager.toStdString() << " did not take the screen";
     return windowManager + QStringLiteral(" did not take the screen");
   }
-  // Set while the window manager holds a connection: the server forgets them when its last
-  // client goes. Naming the screen's output on the first monitor replaces the monitor of the
-  // whole screen.
+  // Naming the screen's output on the first monitor replaces the monitor of the whole screen.
   if (monitorWidth > 0) {
     const QString height = QString::number(screen.height());
     for (int left = 0; left < screen.width(); left += monitorWidth)

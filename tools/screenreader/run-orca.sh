@@ -90,8 +90,9 @@ cleanup() {
 trap 'cleanup; rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM
 
-# An X server on a free display, which it writes once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$out/xvfb.log" &
+# An X server on a free display, which it writes once it accepts clients; never reset, since a
+# reset when the last client goes turns away one that connects meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$out/xvfb.log" &
 pids+=($!)
 wait_for 10 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
