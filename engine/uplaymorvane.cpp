@@ -97,17 +97,26 @@ void TPlayMorvane::FlipVertical() {
   TransformPiece("상하 대칭", &TPieceItem::MirrorUpDown);
 }
 
+std::optional<TPoint> TPlayMorvane::DropCell(bool inCells, TPoint point) const {
+  if (inCells)
+    return point;
+  // Without a cell size no pixel names a cell; the tiles give one once they are loaded.
+  const TPoint cellSize = FRenderer->FCellSize;
+  if (cellSize.X <= 0 || cellSize.Y <= 0)
+    return std::nullopt;
+  // A pixel point becomes a cell by truncating division, so a point less than a cell left of or
+  // above the picture still counts as column or row 0.
+  return TPoint{point.Y / cellSize.Y, point.X / cellSize.X};
+}
+
 bool TPlayMorvane::PieceDrop(bool inCells, TPoint point) {
   if (!FCurrentPlayer || !FCurrentPiece)
     return false;
-  // Without a cell size no pixel names a cell; the tiles give one once they are loaded.
-  const TPoint cellSize = FRenderer->FCellSize;
-  if (!inCells && (cellSize.X <= 0 || cellSize.Y <= 0))
+  const std::optional<TPoint> cell = DropCell(inCells, point);
+  if (!cell)
     return false;
-  // A pixel point becomes a cell by truncating division, so a point less than a cell left of or
-  // above the picture still counts as column or row 0.
-  const int32_t row = inCells ? point.X : point.Y / cellSize.Y;
-  const int32_t column = inCells ? point.Y : point.X / cellSize.X;
+  const int32_t row = cell->X;
+  const int32_t column = cell->Y;
   Diagnostics().Log("Piece Drop X:" + std::to_string(row) + "  Y:" + std::to_string(column));
   const bool placed = TryPut(FBoard->Cells, FCurrentPiece, row, column);
   Diagnostics().Log(std::string("Piece Drop Result : ") + (placed ? "True" : "False"));

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "engine/uevent.h"
@@ -30,6 +31,9 @@ public:
   void FlipVertical();
   // point is a drop point (X row, Y column) when inCells, else a pixel of the board picture.
   bool PieceDrop(bool inCells, TPoint point);
+  // The cell (X row, Y column) such a point names; none for a pixel while the renderer has no
+  // cell size.
+  std::optional<TPoint> DropCell(bool inCells, TPoint point) const;
   void GiveUp();
   void SetBoardBitmap(TBitmap *bitmap);
   bool DrawPlayerPiece(int32_t index, TBitmap *bitmap);

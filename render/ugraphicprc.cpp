@@ -22,15 +22,6 @@ constexpr int BannerShadowOffset = 3;
 // A piece picture shows the inner 5 x 5 cells of the 7 x 7 piece grid.
 constexpr int PiecePictureCells = PieceGridSize - 2;
 
-// The teams in the order of their square tiles and start markers.
-constexpr std::array<int32_t, 4> TileTeams{tmRed, tmBlue, tmGreen, tmYellow};
-
-// The position of a team in TileTeams, or -1 for a value that is not exactly one team.
-int TeamSlot(int32_t team) {
-  const auto found = std::find(TileTeams.begin(), TileTeams.end(), team);
-  return found == TileTeams.end() ? -1 : int(found - TileTeams.begin());
-}
-
 // The word of a playing cell, row and column counted from 1 as in the grid.
 int32_t CellWord(const int32_t *grid, int row, int column) {
   return grid[row * BoardGridSize + column];
@@ -57,8 +48,10 @@ void LoadTile(TBitmap *bitmap, int8_t index) {
 }
 
 TBitmap *TGrphicPrc::SquareTile(int32_t team) {
-  const std::array<TBitmap *, 4> tiles{&FRedTile, &FBlueTile, &FGreenTile, &FYellowTile};
-  const int slot = TeamSlot(team);
+  // The square tiles and the start markers stand in turn order.
+  const std::array<TBitmap *, TeamOrder.size()> tiles{&FRedTile, &FBlueTile, &FGreenTile,
+                                                      &FYellowTile};
+  const int32_t slot = TeamIndex(team);
   return slot < 0 ? nullptr : tiles[slot];
 }
 
@@ -123,7 +116,7 @@ void TGrphicPrc::DrawIntro() {
 void TGrphicPrc::DrawBoard(const int32_t *grid) {
   if (!FBoardBitmap)
     return;
-  std::array<TBitmap, TileTeams.size()> markers;
+  std::array<TBitmap, TeamOrder.size()> markers;
   for (std::size_t slot = 0; slot < markers.size(); ++slot)
     LoadTileImage(&markers[slot], int8_t(tiRedStart + slot));
   if (grid)
@@ -142,7 +135,7 @@ void TGrphicPrc::DrawBoard(const int32_t *grid) {
         canvas.Draw(x, y, FEmptyTile);
       else if (word == cfWall)
         canvas.Draw(x, y, FWallTile);
-      else if (const int slot = TeamSlot(word & cfTeamMask); slot >= 0)
+      else if (const int32_t slot = TeamIndex(word & cfTeamMask); slot >= 0)
         canvas.Draw(x, y, markers[slot]);
     }
   canvas.Unlock();

@@ -53,8 +53,12 @@ TAnnouncer::~TAnnouncer() {
     QAccessible::deleteAccessibleInterface(id);
 }
 
+bool TAnnouncer::Heard() {
+  return QAccessible::isActive();
+}
+
 void TAnnouncer::Announce(const QString &sentence) {
-  if (!QAccessible::isActive() || sentence.isEmpty())
+  if (!Heard() || sentence.isEmpty())
     return;
   auto *sentenceAccessible = new TSentenceAccessible(this, sentence);
   FKept.append(QAccessible::registerAccessibleInterface(sentenceAccessible));

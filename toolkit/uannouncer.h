@@ -15,6 +15,8 @@ public:
   explicit TAnnouncer(QWidget *window);
   ~TAnnouncer() override;
 
+  // Whether a screen reader listens: a sentence is worth building only then.
+  static bool Heard();
   // Speaks the sentence after whatever the screen reader was told before it.
   void Announce(const QString &sentence);
 

@@ -18,9 +18,11 @@ class TTimer;
 // for a tick, and a tick moves the picture at most once an interval. A movement over another
 // window of the program has no place on the board (on Wayland every window believes it sits at
 // 0,0) and is left alone. While a modal box holds the window's input Qt passes on no movement:
-// on X11 the watch of the blocked window reports them, elsewhere the timer looks for the pointer
-// a few times a second, and every tick while it moves. When the window moves under a still
-// pointer, the picture comes to the pointer again.
+// on X11 the watch of the blocked window reports them; where windows know their place but
+// nothing reports them (the offscreen platform) the timer looks for the pointer a few times a
+// second, and every tick while it moves; where windows do not know their place (Wayland) the
+// picture stays until the box closes. When the window moves under a still pointer, the picture
+// comes to the pointer again.
 class TFloatingPiece : public QObject {
   Q_OBJECT
 
@@ -42,7 +44,6 @@ public:
   void Hide();
   // No more ticks until the next Show.
   void Stop();
-  bool KeysSteer() const { return FKeysSteer; }
   // The timer's tick: the picture comes to where the pointer went.
   void Tick();
 

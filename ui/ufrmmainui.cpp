@@ -509,20 +509,16 @@ TPoint TfrmMainUI::CellSize() const {
 bool TfrmMainUI::DropPiece(bool inCells, TPoint point) {
   const TPlayUser *player = FGame->FCurrentPlayer;
   const int32_t team = player ? player->FTeam : 0;
-  const TPoint cellSize = CellSize();
-  // The cell a pixel point names, as the controller finds it; without a cell size, none does
-  // and the controller refuses the drop before it looks at the board.
-  const bool named = inCells || (cellSize.X > 0 && cellSize.Y > 0);
-  FDropCell = inCells ? point
-              : named ? TPoint{point.Y / cellSize.Y, point.X / cellSize.X}
-                      : TPoint{};
+  // Without a cell, the controller refuses the drop before it looks at the board.
+  const std::optional<TPoint> cell = FGame->DropCell(inCells, point);
+  FDropCell = cell.value_or(TPoint{});
   bool placed = false;
   {
     const TCallGuard::TCall call(FGameGuard);
     placed = FGame->PieceDrop(inCells, point);
   }
   if (!placed) {
-    if (FGame && named)
+    if (FGame && cell)
       FScreenReader->SpeakRefusedDrop(FGame.get(), FDropCell);
     return false;
   }

@@ -241,7 +241,7 @@ QString TScreenReaderTexts::GiveUpQuestion(const TPlayMorvane *game) const {
 
 void TScreenReaderTexts::SpeakTransform(const TPlayMorvane *game, TTransform transform,
                                         bool onBoard, TPoint cursor) {
-  if (!game || !game->FCurrentPlayer)
+  if (!TAnnouncer::Heard() || !game || !game->FCurrentPlayer)
     return;
   if (!game->FCurrentPiece) {
     FAnnouncer->Announce(QStringLiteral("고른 조각이 없습니다"));
@@ -258,7 +258,7 @@ void TScreenReaderTexts::SpeakTransform(const TPlayMorvane *game, TTransform tra
 }
 
 void TScreenReaderTexts::SpeakRefusedDrop(const TPlayMorvane *game, TPoint cell) {
-  if (!game || !game->FCurrentPlayer)
+  if (!TAnnouncer::Heard() || !game || !game->FCurrentPlayer)
     return;
   if (!game->FCurrentPiece) {
     FAnnouncer->Announce(QStringLiteral("고른 조각이 없습니다"));
@@ -270,6 +270,8 @@ void TScreenReaderTexts::SpeakRefusedDrop(const TPlayMorvane *game, TPoint cell)
 }
 
 void TScreenReaderTexts::SpeakDrop(int32_t team, TPoint cell, int32_t squaresLeft) {
+  if (!TAnnouncer::Heard())
+    return;
   FAnnouncer->Announce(QStringLiteral("%1, %2행 %3열에 놓았습니다. 남은 칸 %4")
                            .arg(QString::fromUtf8(KoreanTeamName(team)))
                            .arg(cell.X + 1)
@@ -278,6 +280,6 @@ void TScreenReaderTexts::SpeakDrop(int32_t team, TPoint cell, int32_t squaresLef
 }
 
 void TScreenReaderTexts::SpeakTurn(const TPlayMorvane *game) {
-  if (SquaresToMove(game) >= 0)
+  if (TAnnouncer::Heard() && SquaresToMove(game) >= 0)
     FAnnouncer->Announce(ListName(game));
 }
