@@ -401,8 +401,12 @@ TEST(ControllerStart, ModeDecidesThePlayersAndAnUnknownModeEndsIdle) {
     uint8_t Mode;
     size_t Players;
     const char *First;
-  } cases[] = {{0, 0, "none"}, {gmTwoPlayers, 2, "Red"}, {gmFourPlayers, 4, "Red"},
-               {3, 4, "Red"},  {4, 0, "none"},           {255, 0, "none"}};
+  } cases[] = {{0, 0, "none"},
+               {gmTwoPlayers, 2, "Red"},
+               {gmFourPlayers, 4, "Red"},
+               {gmFourPlayersToo, 4, "Red"},
+               {4, 0, "none"},
+               {255, 0, "none"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << int(c.Mode));
     TRig rig;

@@ -69,7 +69,7 @@ public:
 private:
   bool HasStartCell(int32_t team) const {
     return FMode == gmTwoPlayers ? team == tmRed || team == tmYellow
-                                 : FMode == gmFourPlayers || FMode == 3;
+                                 : FMode == gmFourPlayers || FMode == gmFourPlayersToo;
   }
 
   // Free playing cells where a square of the team would touch its colour at a corner.

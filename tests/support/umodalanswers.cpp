@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <utility>
 
@@ -26,6 +27,8 @@ std::unique_ptr<QTimer> WhenModal(std::function<void(QWidget *)> action) {
 
 std::unique_ptr<QTimer> OnEachBox(std::vector<std::function<void(QMessageBox *)>> steps) {
   auto poll = std::make_unique<QTimer>();
+  if (steps.empty())
+    return poll;
   QTimer *timer = poll.get();
   auto done = std::make_shared<std::size_t>(0);
   // The box of the last step may still be closing when the next tick comes.
@@ -54,6 +57,16 @@ std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers) {
       answer.Seen->Buttons = box->standardButtons();
       if (QAbstractButton *button = box->button(answer.Button))
         button->click();
+    });
+  return OnEachBox(std::move(steps));
+}
+
+std::unique_ptr<QTimer> AnswerWithKeys(const std::vector<int> &keys, QStringList *said) {
+  std::vector<std::function<void(QMessageBox *)>> steps;
+  for (const int key : keys)
+    steps.emplace_back([key, said](QMessageBox *box) {
+      said->append(box->text());
+      QTest::keyClick(box, Qt::Key(key));
     });
   return OnEachBox(std::move(steps));
 }

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,3 +36,7 @@ struct TAnswer {
 OnEachBox(std::vector<std::function<void(QMessageBox *)>> steps);
 // Answers the next modal message boxes in turn, recording each one.
 [[nodiscard]] std::unique_ptr<QTimer> AnswerMessageBoxes(std::vector<TAnswer> answers);
+// Answers the next modal message boxes in turn with a key each, as a player at the keyboard
+// does, adding what each box said to the list.
+[[nodiscard]] std::unique_ptr<QTimer> AnswerWithKeys(const std::vector<int> &keys,
+                                                     QStringList *said);

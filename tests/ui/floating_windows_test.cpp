@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <vector>
@@ -92,8 +93,10 @@ TEST_F(TFloatingWindowsTest, WithABoxOpenAStillPointerCostsAFewLooksASecondAndAM
   int looks = 0;
   qint64 followedAfter = -1;
   const auto answering = WhenModal([&](QWidget *box) {
-    // Whatever the box's opening asked for has come.
-    QTest::qWait(100);
+    // Counted from the first tick after the box opened, so whatever its opening asked for has
+    // come.
+    QSignalSpy firstTick(Form->Timer, &TTimer::timeout);
+    firstTick.wait(1000);
     const QMetaObject::Connection counting =
         QObject::connect(Form->Timer, &TTimer::timeout, [&looks] { ++looks; });
     QTest::qWait(1000);

@@ -5,11 +5,9 @@
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QWheelEvent>
 #include <functional>
 #include <optional>
@@ -47,21 +45,11 @@ protected:
     QTest::keyClick(focus, Qt::Key(key), modifiers);
   }
   // Presses a key that opens modal boxes, and answers each box in turn with the next key.
-  void PressAndAnswer(int key, std::vector<int> answers) {
-    QTimer poll;
-    std::size_t answered = 0;
-    QPointer<QWidget> last;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      QWidget *box = QApplication::activeModalWidget();
-      // The box just answered may still be closing when the next tick comes.
-      if (!box || box == last || answered == answers.size())
-        return;
-      last = box;
-      QTest::keyClick(box, Qt::Key(answers[answered++]));
-    });
-    poll.start(5);
+  void PressAndAnswer(int key, const std::vector<int> &answers) {
+    QStringList said;
+    const auto answering = AnswerWithKeys(answers, &said);
     Press(key);
-    EXPECT_EQ(answered, answers.size()) << "fewer boxes came than answers were ready";
+    EXPECT_EQ(said.size(), qsizetype(answers.size())) << "fewer boxes came than answers were ready";
   }
 
   // The control that has the keyboard whenever the window has it.

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "engine/uplaymorvane.h"
@@ -115,20 +114,13 @@ TEST_F(TPointerTest, ClosingEveryWindowFromTheWinnersMessageIsSafe) {
   Click(Form->ButtonStart);
   ClickItem(3);
   bool closedFromTheMessage = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box)
-      return;
-    if (box->icon() == QMessageBox::NoIcon) {
-      box->button(QMessageBox::Yes)->click();
-      return;
-    }
-    poll.stop();
-    QApplication::closeAllWindows();
-    closedFromTheMessage = true;
-  });
-  poll.start(5);
+  // 예 to the give-up question; the winner's message then closes every window.
+  const auto answering =
+      OnEachBox({[](QMessageBox *question) { question->button(QMessageBox::Yes)->click(); },
+                 [&closedFromTheMessage](QMessageBox *) {
+                   QApplication::closeAllWindows();
+                   closedFromTheMessage = true;
+                 }});
   Click(Form->ButtonGiveUp);
   QApplication::setQuitOnLastWindowClosed(true);
   ASSERT_TRUE(closedFromTheMessage);

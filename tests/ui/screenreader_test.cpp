@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -133,18 +132,7 @@ protected:
   // the boxes said.
   QStringList PressAndAnswer(int key, const std::vector<int> &answers) {
     QStringList texts;
-    QTimer poll;
-    QPointer<QWidget> last;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-      // The box just answered may still be closing when the next tick comes.
-      if (!box || box == last || texts.size() == qsizetype(answers.size()))
-        return;
-      last = box;
-      texts << box->text();
-      QTest::keyClick(box, Qt::Key(answers[texts.size() - 1]));
-    });
-    poll.start(5);
+    const auto answering = AnswerWithKeys(answers, &texts);
     Press(key);
     EXPECT_EQ(texts.size(), qsizetype(answers.size())) << "fewer boxes came than answers";
     return texts;

@@ -126,9 +126,7 @@ TEST_F(TWaylandTest, InAnXWindowAClickStartsAGameAndKeysDropAPiece) {
   ASSERT_TRUE(ShowsSoon([&](const QImage &screen) {
     return CellShows(screen, window->Client, 0, 0, empty);
   })) << "the window does not show its board";
-  const QPoint start = window->Client.topLeft() + FLayout->In(FLayout->Window().ButtonStart);
-  FX11.Run(QStringLiteral("xdotool"),
-           {"mousemove", QString::number(start.x()), QString::number(start.y()), "click", "1"});
+  FX11.ClickAt(window->Client.topLeft() + FLayout->In(FLayout->Window().ButtonStart));
   const QImage redStart = TileImage(tiRedStart);
   EXPECT_TRUE(ShowsSoon([&](const QImage &screen) {
     return CellShows(screen, window->Client, 0, 0, redStart);
@@ -136,7 +134,7 @@ TEST_F(TWaylandTest, InAnXWindowAClickStartsAGameAndKeysDropAPiece) {
 
   // The list has the focus after 시작: Space chooses the single square, Tab goes to the board,
   // whose cursor stands on Red's corner, and Return drops it there.
-  FX11.Run(QStringLiteral("xdotool"), {"key", "--delay", "30", "space", "Tab", "Return"});
+  FX11.Keys({"space", "Tab", "Return"});
   const QImage redSquare = TileImage(tiRedBlock);
   EXPECT_TRUE(ShowsSoon([&](const QImage &screen) {
     return CellShows(screen, window->Client, 0, 0, redSquare);

@@ -36,13 +36,10 @@ QString TX11Desktop::Start(const QString &windowManager, const QSize &screen, in
   const QString unavailable = FDisplay.Start(screen);
   if (!unavailable.isEmpty())
     return unavailable;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char *variable : {"DISPLAY", "XDG_RUNTIME_DIR"})
-    environment.insert(variable,
-                       QString::fromLocal8Bit(FDisplay.Run("printenv", {variable}).trimmed()));
-  FWindowManager.setProcessEnvironment(environment);
-  FWindowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  FWindowManager.setStandardOutputFile(QProcess::nullDevice());
+  FWindowManager.setProcessEnvironment(FDisplay.Environment());
+  // What a window manager says goes to the test's output: openbox, for one, tells on standard
+  // output why it could not start.
+  FWindowManager.setProcessChannelMode(QProcess::ForwardedChannels);
   const QStringList arguments =
       windowManager == "xfwm4"      ? QStringList{"--compositor=off", "--sm-client-disable"}
       : windowManager == "metacity" ? QStringList{"--sm-disable", "--compositor=none"}
@@ -120,7 +117,5 @@ QRect TX11Desktop::SettledFrame(const QByteArray &window) {
 }
 
 void TX11Desktop::ClickAt(const QByteArray &window, const QPoint &point) {
-  const QPoint onScreen = ClientArea(window).topLeft() + point;
-  FDisplay.Run("xdotool", {"mousemove", QString::number(onScreen.x()),
-                           QString::number(onScreen.y()), "click", "1"});
+  FDisplay.ClickAt(ClientArea(window).topLeft() + point);
 }
