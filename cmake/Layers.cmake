@@ -18,7 +18,8 @@ function(morvane_layer target)
     endif()
   endforeach()
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.layer-sources)
-  file(WRITE ${list_file} "${checked}")
+  # Written only when it changes, so a reconfigure does not run every check again.
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${checked}" @ONLY)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.layer-checked)
   string(REPLACE ";" "," allowed "${own};${ARGN}")
   add_custom_command(OUTPUT ${stamp}

@@ -32,12 +32,12 @@ while getopts "s:o:nq" option; do
   o) keep=$OPTARG ;;
   n) probe=1 ;;
   q) quiet=1 ;;
-  *) sed -n '2,26p' "$0"; exit 2 ;;
+  *) sed -n '2,24p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 [ "${1:-}" = "--" ] && shift
-[ $# -ge 1 ] || { sed -n '2,26p' "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,24p' "$0"; exit 2; }
 app_name=$(basename "$1")
 
 "$here/../setup-deps" screenreader || exit 1
