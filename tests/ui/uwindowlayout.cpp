@@ -41,3 +41,8 @@ QPoint TWindowLayout::CellCorner(int row, int column) const {
 QPoint TWindowLayout::CellMiddle(int row, int column) const {
   return CellCorner(row, column) + QPoint(TilePixels / 2, TilePixels / 2);
 }
+
+bool TWindowLayout::CellShows(const QImage &screen, const QPoint &client, int row, int column,
+                              const QImage &tile) const {
+  return SamePixels(screen.copy(QRect(client + CellCorner(row, column), tile.size())), tile);
+}

@@ -2,6 +2,7 @@
 // window, so that no test of the built program names a pixel of the layout.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QPushButton>
 #include <memory>
@@ -27,6 +28,10 @@ public:
   // The top-left pixel and the middle of a board cell.
   QPoint CellCorner(int row, int column) const;
   QPoint CellMiddle(int row, int column) const;
+  // Whether a screenshot shows the tile, pixel for pixel, on a board cell of the window whose
+  // client area starts at the point given.
+  bool CellShows(const QImage &screen, const QPoint &client, int row, int column,
+                 const QImage &tile) const;
 
 private:
   std::unique_ptr<TfrmMainUI> FWindow;

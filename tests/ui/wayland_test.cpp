@@ -41,7 +41,7 @@ protected:
   // Whether a board cell of the window shows a tile, pixel for pixel.
   bool CellShows(const QImage &screen, const QRect &client, int row, int column,
                  const QImage &tile) const {
-    return SamePixels(screen.copy(QRect(CellCorner(client, row, column), tile.size())), tile);
+    return FLayout->CellShows(screen, client.topLeft(), row, column, tile);
   }
 
   // Takes screenshots until one shows what is asked for; false when none did in time.

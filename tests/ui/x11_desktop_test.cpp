@@ -69,10 +69,8 @@ protected:
   }
   // The board cell on the screen shows the tile.
   bool CellShows(int row, int column, int8_t tile) {
-    const QImage screen = FDesktop.Display().Screenshot();
-    const QImage shown = screen.copy(
-        QRect(OnScreen(FLayout.CellCorner(row, column)), QSize(TilePixels, TilePixels)));
-    return SamePixels(shown, TileImage(tile));
+    return FLayout.CellShows(FDesktop.Display().Screenshot(),
+                             FDesktop.ClientArea(FWindow).topLeft(), row, column, TileImage(tile));
   }
   // Starts a game with the mouse; its start markers show.
   void StartGame() {

@@ -43,8 +43,7 @@ QPoint TX11WindowTest::Cell(int row, int column) const {
 }
 
 bool TX11WindowTest::CellShows(const QImage &screen, int row, int column, int8_t tile) const {
-  const QPoint topLeft = FWindow.topLeft() + FLayout->CellCorner(row, column);
-  return SamePixels(screen.copy(QRect(topLeft, QSize(TilePixels, TilePixels))), TileImage(tile));
+  return FLayout->CellShows(screen, FWindow.topLeft(), row, column, TileImage(tile));
 }
 
 bool TX11WindowTest::Outlined(const QImage &screen, const QWidget *circle) const {
