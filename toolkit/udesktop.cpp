@@ -63,9 +63,13 @@ QColor ButtonFaceColor() {
   return {240, 240, 240};
 }
 
+bool IsWaylandPlatform(const QString &platform) {
+  // The Wayland plugins' names all start so: wayland, wayland-egl, wayland-brcm and others.
+  return platform.startsWith(QLatin1String("wayland"));
+}
+
 bool WindowsKnowTheirPlace() {
-  // The Wayland plugins' names all start with it: wayland, wayland-egl, wayland-brcm and others.
-  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return !IsWaylandPlatform(QGuiApplication::platformName());
 }
 
 QPoint FramePlace(const QRect &area, const QSize &frame, const QRect &around) {

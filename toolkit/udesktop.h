@@ -6,12 +6,15 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
 // The light grey of button faces, and the background of the dialogs drawn in it.
 QColor ButtonFaceColor();
 
+// Whether a Qt platform plugin's name is one of Wayland's: wayland, wayland-egl and others.
+bool IsWaylandPlatform(const QString &platform);
 // Whether the program can place its windows and learn where they are: on X11 it can; on Wayland
 // the compositor places every window, which then believes it sits at 0,0 of the screen.
 bool WindowsKnowTheirPlace();

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "toolkit/udesktop.h"
+
 namespace {
 // The program's name as the desktop entry knows it (Exec, StartupWMClass).
 constexpr char ProgramName[] = "morvane";
@@ -37,8 +39,7 @@ TReason Variable(const char *name, const QString &value) {
 
 TReason Reason(const TPlatformAttempt &attempt, const QString &display,
                const QString &waylandDisplay) {
-  // Qt's plugin keys for Wayland all start so: wayland, wayland-egl, wayland-generic.
-  if (attempt.Platform.startsWith(QLatin1String("wayland"))) {
+  if (IsWaylandPlatform(attempt.Platform)) {
     if (!attempt.Installed)
       return {
           QStringLiteral("Wayland: Qt의 Wayland 플러그인이 설치되어 있지 않음(qt6-wayland 패키지)"),
@@ -96,7 +97,7 @@ QString CannotOpenDisplayMessage(const QList<TPlatformAttempt> &attempts, const 
     }
   const bool waylandMissing =
       std::any_of(attempts.cbegin(), attempts.cend(), [](const TPlatformAttempt &attempt) {
-        return attempt.Platform.startsWith(QLatin1String("wayland")) && !attempt.Installed;
+        return IsWaylandPlatform(attempt.Platform) && !attempt.Installed;
       });
   return QStringLiteral("morvane: 화면을 열 수 없습니다 — %1. 데스크톱에서 실행하거나 DISPLAY 또는 "
                         "WAYLAND_DISPLAY를 실행 중인 디스플레이로 설정하십시오%2 / cannot open a "
