@@ -43,7 +43,7 @@ TFloatingPiece::~TFloatingPiece() {
 void TFloatingPiece::Show(const TBitmap &piece, bool keepCell, TPoint cell, TPoint cellSize) {
   FPicture->Bitmap().Assign(piece);
   FPicture->resize(piece.Width(), piece.Height());
-  FPointerMoved.reset();
+  FMovePending = false;
   const bool onCell = keepCell && FKeysSteer;
   if (onCell)
     PlaceAtCell(cell, cellSize);
@@ -93,9 +93,8 @@ void TFloatingPiece::Tick() {
   // Where the pointer went, as its movement reported it; a tick with no movement behind it (the
   // first after a new picture, one after the window moved, or one while a modal box holds the
   // input) asks where it is.
-  std::optional<QPoint> cursor = std::exchange(FPointerMoved, std::nullopt);
-  if (!cursor)
-    cursor = PointerNow();
+  const std::optional<QPoint> cursor =
+      std::exchange(FMovePending, false) ? FLastSeen : PointerNow();
   if (!cursor)
     return;
   const int x = cursor->x() - FPicture->width() / 2;
@@ -114,7 +113,7 @@ bool TFloatingPiece::eventFilter(QObject *watched, QEvent *event) {
       break;
     FLastSeen = receiver->mapTo(FWindow, static_cast<QMouseEvent *>(event)->position().toPoint());
     if (FTimer->isActive())
-      FPointerMoved = FLastSeen;
+      FMovePending = true;
     PointerMoved();
     break;
   }
@@ -122,7 +121,7 @@ bool TFloatingPiece::eventFilter(QObject *watched, QEvent *event) {
   // place, the next tick asks where the pointer is now.
   case QEvent::Move:
     if (watched == FWindow && WindowsKnowTheirPlace() && !FKeysSteer) {
-      FPointerMoved.reset();
+      FMovePending = false;
       PointerMoved();
     }
     break;

@@ -62,11 +62,11 @@ private:
   const QWidget *FBoard;
   TTimer *FTimer;
   TBlockedWindowWatch *FBlockedWatch;
-  // Where the pointer last moved over the window, in its coordinates; none when no movement waits
-  // for the timer.
-  std::optional<QPoint> FPointerMoved;
-  // Where the pointer last moved over the window, whether the picture followed or not.
+  // Where the pointer last moved over the window, in its coordinates, whether the picture
+  // followed or not.
   std::optional<QPoint> FLastSeen;
+  // Whether that movement waits for the timer.
+  bool FMovePending = false;
   // Where the pointer was on the screen at the last look while a box held the input.
   std::optional<QPoint> FLookedAt;
   bool FBlocked = false;
