@@ -3,25 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "tests/support/urun.h"
-
-namespace {
-// A generous bound for what should take a fraction of a second, so that a loaded machine only
-// makes a test slower, never failing.
-constexpr int WaitMilliseconds = 20000;
-// How often the screen and the focus are looked at while a test waits for them.
-constexpr unsigned long PollMilliseconds = 20;
-} // namespace
+#include "tests/support/uwait.h"
 
 TX11Display::~TX11Display() {
   if (FProgram.state() != QProcess::NotRunning) {
     FProgram.kill();
-    FProgram.waitForFinished(WaitMilliseconds);
+    FProgram.waitForFinished(TestWaitMilliseconds);
   }
 }
 
@@ -44,7 +35,8 @@ void TX11Display::StartProgram(const QString &program,
     programEnvironment.insert(name, value);
   FProgram.setProcessEnvironment(programEnvironment);
   FProgram.start(program, {});
-  EXPECT_TRUE(FProgram.waitForStarted(WaitMilliseconds)) << FProgram.errorString().toStdString();
+  EXPECT_TRUE(FProgram.waitForStarted(TestWaitMilliseconds))
+      << FProgram.errorString().toStdString();
 }
 
 QByteArray TX11Display::FindWindow(const QString &title) {
@@ -102,14 +94,4 @@ QImage TX11Display::WaitForScreen(const std::function<bool(const QImage &)> &sho
     return screen.isNull() || shows(screen);
   });
   return screen;
-}
-
-bool TX11Display::WaitFor(const std::function<bool()> &condition) {
-  const QDeadlineTimer deadline(WaitMilliseconds);
-  while (!condition()) {
-    if (deadline.hasExpired())
-      return false;
-    QThread::msleep(PollMilliseconds);
-  }
-  return true;
 }

@@ -55,8 +55,6 @@ public:
   // Takes screenshots until one shows what the test waits for, for a generous while; the last
   // one taken, which the test then checks.
   QImage WaitForScreen(const std::function<bool(const QImage &)> &shows);
-  // Looks again and again, for a generous while, until the condition holds; whether it came to.
-  static bool WaitFor(const std::function<bool()> &condition);
 
 private:
   TX11Server FServer;

@@ -3,7 +3,6 @@
 // under weston in a window of an X server, a click and keys play on it.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -12,13 +11,13 @@
 
 #include "render/ublockimage.h"
 #include "tests/support/utiles.h"
+#include "tests/support/uwait.h"
 #include "tests/support/ux11display.h"
 #include "tests/ui/uwindowlayout.h"
 #include "tests/ui/wayland_support.h"
 
 namespace {
 
-constexpr int WaitMilliseconds = 20000;
 constexpr int BoardCells = 20;
 // The banner stands in the middle rows of the intro board.
 constexpr int BannerFirstRow = 8;
@@ -46,16 +45,16 @@ protected:
 
   // Takes screenshots until one shows what is asked for; false when none did in time.
   bool ShowsSoon(const std::function<bool(const QImage &)> &shows) {
-    for (const QDeadlineTimer deadline(WaitMilliseconds); !deadline.hasExpired();)
-      if (const QImage screen = FWayland.Screenshot(); !screen.isNull() && shows(screen))
-        return true;
-    return false;
+    return WaitFor([&] {
+      const QImage screen = FWayland.Screenshot();
+      return !screen.isNull() && shows(screen);
+    });
   }
 
   // Stops the program and returns what it wrote on standard error.
   QString StopProgram() {
     FWayland.Program().terminate();
-    FWayland.Program().waitForFinished(WaitMilliseconds);
+    FWayland.Program().waitForFinished(TestWaitMilliseconds);
     return QString::fromUtf8(FWayland.Program().readAllStandardError());
   }
 

@@ -1,6 +1,7 @@
 // The built program on an X server of its own with a real window manager, optionally on two
 // monitors side by side.
 #include "tests/ui/x11_desktop_support.h"
+#include "tests/support/uwait.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ QString TX11Desktop::Start(const QString &windowManager, const QSize &screen, in
     return windowManager + QStringLiteral(" does not start: ") + FWindowManager.errorString();
   }
   // A window manager names the window that shows it is running on the root window.
-  const bool managing = TX11Display::WaitFor([this] {
+  const bool managing = WaitFor([this] {
     return FDisplay.Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
   });
   if (!managing) {
@@ -107,7 +108,7 @@ QRect TX11Desktop::SettledFrame(const QByteArray &window) {
   int still = 0;
   // The program places the window once more when the frame has come: the same frame three looks
   // in a row.
-  TX11Display::WaitFor([&] {
+  WaitFor([&] {
     const QRect frame = FrameMargins(window).isNull() ? QRect() : Frame(window);
     still = frame.isValid() && frame == last ? still + 1 : 0;
     last = frame;

@@ -13,6 +13,7 @@
 
 #include "render/ublockimage.h"
 #include "tests/support/utiles.h"
+#include "tests/support/uwait.h"
 #include "tests/ui/uwindowlayout.h"
 #include "tests/ui/x11_desktop_support.h"
 #include "toolkit/uimage.h"
@@ -75,16 +76,14 @@ protected:
   // Starts a game with the mouse; its start markers show.
   void StartGame() {
     ClickAt(FLayout.Window().ButtonStart);
-    ASSERT_TRUE(TX11Display::WaitFor([this] { return CellShows(0, 0, tiRedStart); }))
-        << "no game started";
+    ASSERT_TRUE(WaitFor([this] { return CellShows(0, 0, tiRedStart); })) << "no game started";
   }
   // Waits for a question and answers it with keys; the question goes.
   void Answer(const QStringList &keys) {
     const QByteArray question = FDesktop.FindWindow(QuestionTitle);
     ASSERT_FALSE(question.isEmpty()) << "no question came";
     FDesktop.Display().Keys(keys);
-    ASSERT_TRUE(TX11Display::WaitFor([&] { return !FDesktop.Exists(question); }))
-        << "the question stayed";
+    ASSERT_TRUE(WaitFor([&] { return !FDesktop.Exists(question); })) << "the question stayed";
   }
   // The program has ended, and how.
   bool Ended() {
@@ -127,7 +126,7 @@ TEST_P(TX11DesktopTest, TheFrameIsCentredAndClosingARunningGameAsksFirst) {
   FDesktop.Display().Run("wmctrl", {"-i", "-c", FWindow});
   Answer(No);
   Answer(Yes);
-  ASSERT_TRUE(TX11Display::WaitFor([this] { return Ended(); }));
+  ASSERT_TRUE(WaitFor([this] { return Ended(); }));
   EXPECT_EQ(FDesktop.Display().Program().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(FDesktop.Display().Program().exitCode(), 0);
 }
@@ -140,14 +139,14 @@ TEST_P(TX11DesktopTest, AfterNoToTheGiveUpQuestionTheKeysAreWithThePieceList) {
   FDesktop.Display().Keys({"Tab", "Tab", "space"});
   Answer(No);
   // The window manager gives the window the keyboard back.
-  ASSERT_TRUE(TX11Display::WaitFor([this] {
+  ASSERT_TRUE(WaitFor([this] {
     return FDesktop.Display().Run("xdotool", {"getwindowfocus"}).trimmed() == FWindow;
   })) << "the window did not get the keyboard back";
   // Space chooses the list's first piece, the single square; a Return there gives nothing up
   // (were it on 포기, the two would give up), and from the board Return drops the square on Red's
   // corner.
   FDesktop.Display().Keys({"space", "Return", "Tab", "Return"});
-  EXPECT_TRUE(TX11Display::WaitFor([this] { return CellShows(0, 0, tiRedBlock); }))
+  EXPECT_TRUE(WaitFor([this] { return CellShows(0, 0, tiRedBlock); }))
       << "the keys did not go to the list";
 }
 
@@ -186,7 +185,7 @@ TEST_P(TX11OpenboxTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen)
     const QPoint pointer = OnScreen(FLayout.In(FLayout.Window().ImageBoard, boardPixel));
     FDesktop.Display().Run(
         "xdotool", {"mousemove", QString::number(pointer.x()), QString::number(pointer.y())});
-    EXPECT_TRUE(TX11Display::WaitFor([&] {
+    EXPECT_TRUE(WaitFor([&] {
       const QColor shown = FDesktop.Display().Screenshot().pixel(pointer);
       return shown.red() > 150 && shown.green() < 100 && shown.blue() < 100;
     })) << "the picture did not come to "
@@ -214,7 +213,7 @@ TEST_P(TX11OpenboxTest, OnTwoMonitorsTheWindowOpensOnThePointersWithItsBoxesOver
     EXPECT_TRUE(right.contains(frame)) << "not whole on the main window's monitor";
     EXPECT_TRUE(frame.intersects(FFrame)) << "not over the main window";
     FDesktop.Display().Keys(close);
-    ASSERT_TRUE(TX11Display::WaitFor([&] { return !FDesktop.Exists(box); }));
+    ASSERT_TRUE(WaitFor([&] { return !FDesktop.Exists(box); }));
   };
   ClickAt(FLayout.Window().SpeedButtonAbout);
   expectOver(QStringLiteral("About"), {"Return"});

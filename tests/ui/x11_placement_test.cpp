@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/uwait.h"
 #include "tests/support/ux11display.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_P(TX11PlacementTest, TheWindowKeepsItsTopLeftOnTheScreen) {
   // the test waits for.
   const QSize scaled = QSize(700, 518) * screenCase.Scale;
   QRect placed;
-  TX11Display::WaitFor([&] {
+  WaitFor([&] {
     placed = display.WindowGeometry(window);
     return std::abs(placed.width() - scaled.width()) <= 1 &&
            std::abs(placed.height() - scaled.height()) <= 1;

@@ -6,6 +6,7 @@
 
 #include "render/ublockimage.h"
 #include "tests/support/utiles.h"
+#include "tests/support/uwait.h"
 #include "toolkit/uimage.h"
 
 void TX11WindowTest::SetUp() {
@@ -53,10 +54,10 @@ bool TX11WindowTest::Outlined(const QImage &screen, const QWidget *circle) const
 void TX11WindowTest::AnswerBox(const QString &title, const QString &key) {
   const QByteArray box = FDisplay.FindWindow(title);
   ASSERT_FALSE(box.isEmpty()) << "no box " << title.toStdString();
-  ASSERT_TRUE(TX11Display::WaitFor([&] { return FDisplay.Focus() == box; }))
+  ASSERT_TRUE(WaitFor([&] { return FDisplay.Focus() == box; }))
       << "the box " << title.toStdString() << " did not get the keyboard";
   FDisplay.Keys({key});
   // With no window manager the keyboard then goes back to the window under the pointer.
-  ASSERT_TRUE(TX11Display::WaitFor([&] { return FDisplay.Focus() != box; }))
+  ASSERT_TRUE(WaitFor([&] { return FDisplay.Focus() != box; }))
       << "the box " << title.toStdString() << " kept the keyboard";
 }

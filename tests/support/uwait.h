@@ -1,0 +1,12 @@
+// Waiting in a test for what it needs, instead of sleeping a fixed time.
+#pragma once
+
+#include <functional>
+
+// A generous bound for what should take a fraction of a second, so that a loaded machine only
+// makes a test slower, never failing.
+constexpr int TestWaitMilliseconds = 20000;
+
+// Looks again and again, every few hundredths of a second for up to TestWaitMilliseconds, until
+// the condition holds; whether it came to.
+bool WaitFor(const std::function<bool()> &condition);
