@@ -37,7 +37,14 @@ QString TX11Desktop::Start(const QString &windowManager, const QSize &screen, in
   const QString unavailable = FDisplay.Start(screen);
   if (!unavailable.isEmpty())
     return unavailable;
-  FWindowManager.setProcessEnvironment(FDisplay.Environment());
+  // A window manager reads its settings over a session bus (xfwm4 exits without one): it gets a
+  // bus of the test's own.
+  const QString noBus = FBus.Start();
+  if (!noBus.isEmpty())
+    return noBus;
+  QProcessEnvironment environment = FDisplay.Environment();
+  FBus.AddTo(environment);
+  FWindowManager.setProcessEnvironment(environment);
   // What a window manager says goes to the test's output: openbox, for one, tells on standard
   // output why it could not start.
   FWindowManager.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+#include "tests/support/usessionbus.h"
 #include "tests/support/ux11display.h"
 
 class TX11Desktop {
@@ -18,7 +19,7 @@ public:
   TX11Desktop() = default;
   TX11Desktop(const TX11Desktop &) = delete;
   TX11Desktop &operator=(const TX11Desktop &) = delete;
-  // Stops the window manager; the display stops the program and the server.
+  // Stops the window manager and its session bus; the display stops the program and the server.
   ~TX11Desktop();
 
   // Starts the server with a screen of that many pixels, cut into monitors of the given width
@@ -46,5 +47,8 @@ public:
 
 private:
   TX11Display FDisplay;
+  // Declared after the display, so it stops before the display's server, and before the window
+  // manager, so it stops after the window manager that uses it.
+  TSessionBus FBus;
   QProcess FWindowManager;
 };

@@ -1,0 +1,40 @@
+// A D-Bus session bus of one's own: dbus-daemon, in the foreground, as the test's child.
+#include "tests/support/usessionbus.h"
+
+#include <QStandardPaths>
+
+namespace {
+constexpr int WaitMilliseconds = 20000;
+} // namespace
+
+TSessionBus::~TSessionBus() {
+  if (FDaemon.state() != QProcess::NotRunning) {
+    FDaemon.terminate();
+    if (!FDaemon.waitForFinished(WaitMilliseconds)) {
+      FDaemon.kill();
+      FDaemon.waitForFinished(WaitMilliseconds);
+    }
+  }
+}
+
+QString TSessionBus::Start() {
+  if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+    return QStringLiteral("no session bus can be started here: dbus-daemon is missing "
+                          "(tools/setup-deps installs it)");
+  // The daemon writes its address once it accepts clients; it stays in the foreground, so it
+  // ends with this object and not after the test.
+  FDaemon.setStandardErrorFile(QProcess::nullDevice());
+  FDaemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+  if (!FDaemon.waitForStarted(WaitMilliseconds))
+    return QStringLiteral("no session bus can be started here: dbus-daemon ") +
+           FDaemon.errorString();
+  while (!FDaemon.canReadLine())
+    if (!FDaemon.waitForReadyRead(WaitMilliseconds))
+      return QStringLiteral("no session bus can be started here: dbus-daemon gave no address");
+  FAddress = QString::fromLatin1(FDaemon.readLine().trimmed());
+  return {};
+}
+
+void TSessionBus::AddTo(QProcessEnvironment &environment) const {
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), FAddress);
+}
