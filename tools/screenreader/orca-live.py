@@ -4,6 +4,10 @@ writes the log in 8 KB blocks, so a script cannot wait for a line; here every li
 once, and each time Orca silences the speech (any key press does) "SPEECH STOP" is logged. It also
 starts beside another Orca of the same user, which /usr/bin/orca refuses to do.
 
+Orca gets no speech server: it logs every SPEECH OUTPUT line all the same, and nothing waits on a
+speech module that has no sound device to speak to (speech-dispatcher with espeak-ng does, and
+stalls Orca), nor is a speech-dispatcher spawned that would outlive the run.
+
 usage: orca-live.py -u PREFS --debug-file LOG"""
 import argparse
 import sys
@@ -21,6 +25,12 @@ debug.debugFile = open(args.debug_file, "w", buffering=1, encoding="utf-8")
 
 from orca import speech  # noqa: E402
 
+
+def no_speech_server(module_name, server_info):
+    debug.println(debug.LEVEL_INFO, "SPEECH: no speech server, by run-orca.sh's choice", True)
+
+
+speech._initSpeechServer = no_speech_server
 orca_stop = speech.stop
 
 

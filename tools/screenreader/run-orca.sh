@@ -20,8 +20,9 @@
 #   -q        prints only what was said, without the steps
 # Exits with 1 when an expect waited in vain or a part of the desktop did not come up.
 #
-# Orca needs no speech server for this: it writes what it would say to its debug log. The game
-# runs with Qt's accessibility switched on; each process started here is stopped by its id.
+# Orca needs no speech server for this: it writes what it would say to its debug log, and
+# orca-live.py starts it without one, whatever speech modules are installed. The game runs with
+# Qt's accessibility switched on; each process started here is stopped by its id.
 set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -85,6 +86,9 @@ cleanup() {
   for pid in "${all[@]}"; do
     wait_for 3 bash -c "! kill -0 $pid" || kill -KILL "$pid" 2>/dev/null
   done
+  # A speech-dispatcher leaves the process tree as it starts; one that something on this desktop
+  # spawned is known by its socket in the private runtime folder.
+  pkill -f -- "--socket-path $work/" 2>/dev/null
   wait 2>/dev/null
 }
 trap 'cleanup; rm -rf "$work"' EXIT
