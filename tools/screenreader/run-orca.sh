@@ -80,15 +80,18 @@ cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     all+=($(descendants "${pids[i]}") "${pids[i]}")
   done
+  # A speech-dispatcher leaves the process tree as it starts; one that something on this desktop
+  # spawned is known by its socket in the private runtime folder. It may not heed TERM while its
+  # speech module waits on a sound device.
+  for pid in $(pgrep -f -- "--socket-path $work/"); do
+    all+=($(descendants "$pid") "$pid")
+  done
   # Orca's log is written line by line, so killing it loses nothing.
   [ -n "${orca_pid:-}" ] && kill -KILL "$orca_pid" 2>/dev/null
   for pid in "${all[@]}"; do kill -TERM "$pid" 2>/dev/null; done
   for pid in "${all[@]}"; do
     wait_for 3 bash -c "! kill -0 $pid" || kill -KILL "$pid" 2>/dev/null
   done
-  # A speech-dispatcher leaves the process tree as it starts; one that something on this desktop
-  # spawned is known by its socket in the private runtime folder.
-  pkill -f -- "--socket-path $work/" 2>/dev/null
   wait 2>/dev/null
 }
 trap 'cleanup; rm -rf "$work"' EXIT
