@@ -473,6 +473,11 @@ const TFixedSeed FixedSeeds[] = {
     {1596578385, 1021, "a release on the board's top-left pixel, sent as a middle cell's"},
 };
 
+// The seed alone names the case, in the test's name as in its output.
+void PrintTo(const TFixedSeed &fixed, std::ostream *out) {
+  *out << fixed.Seed;
+}
+
 class TFixedSeedMonkeyTest : public TMonkeyTest,
                              public ::testing::WithParamInterface<TFixedSeed> {};
 
