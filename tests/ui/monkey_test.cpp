@@ -1,7 +1,7 @@
 // The monkey test: thousands of random actions in the main window, as a careless player might
 // make them, with the game's invariants, the list, the floating picture and every cell of the
 // board picture checked after each one. The seed is printed first; MORVANE_MONKEY_SEED repeats a
-// run and MORVANE_MONKEY_ACTIONS sets its length.
+// run and MORVANE_MONKEY_ACTIONS sets its length. Seeds that once found a fault run every time.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -111,12 +111,6 @@ class TMonkeyTest : public TMainWindowTest {
 protected:
   void SetUp() override {
     TMainWindowTest::SetUp();
-    FSeed = Seed();
-    FPlayer = TRandomPlayer(FSeed);
-    // The walls of the two-player game come from the process-wide generator.
-    RandomSeed(FSeed);
-    std::cout << "monkey seed " << FSeed << " (MORVANE_MONKEY_SEED=" << FSeed
-              << " repeats this run)" << std::endl;
     FInvariants = std::make_unique<TGameInvariants>(*Form->FGame);
     for (int8_t index = 0; index < BlockImageCount; ++index)
       FTiles.push_back(TileImage(index));
@@ -129,6 +123,25 @@ protected:
     FAnswerer.stop();
     FInvariants.reset();
     TMainWindowTest::TearDown();
+  }
+
+  // The actions the seed draws, each followed by the checks, then a whole game.
+  void Run(uint32_t seed, int count) {
+    FSeed = seed;
+    FPlayer = TRandomPlayer(FSeed);
+    // The walls of the two-player game come from the process-wide generator.
+    RandomSeed(FSeed);
+    std::cout << "monkey seed " << FSeed << " (MORVANE_MONKEY_SEED=" << FSeed
+              << " repeats this run)" << std::endl;
+    for (FActions = 0; FActions < count && !HasFailure(); ++FActions) {
+      Act(PickAction());
+      QCoreApplication::processEvents();
+      CheckWindow();
+    }
+    if (!HasFailure())
+      PlayToTheEnd();
+    std::cout << FActions << " actions: " << FGamesStarted << " games started, " << FGamesEnded
+              << " played to the end, " << FDrops << " drops where the piece may lie" << std::endl;
   }
 
   int Pick(int count) { return FPlayer.Draw(0, count); }
@@ -244,10 +257,8 @@ protected:
     }
     case acReleaseAnywhere: {
       QWidget *under = QApplication::widgetAt(QCursor::pos());
-      QWidget *receiver = under ? under : Form.get();
       const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-      QTest::mouseRelease(receiver, buttons[Pick(3)], Qt::NoModifier,
-                          receiver->mapFromGlobal(QCursor::pos()));
+      Release(under ? under : Form.get(), buttons[Pick(3)]);
       break;
     }
     case acDropWhereLegal:
@@ -341,8 +352,7 @@ protected:
     QWidget *receiver = Form->ImageTarget->isVisible() && Chance(50)
                             ? static_cast<QWidget *>(Form->ImageTarget)
                             : static_cast<QWidget *>(Form->ImageBoard);
-    QTest::mouseRelease(receiver, Qt::LeftButton, Qt::NoModifier,
-                        receiver->mapFromGlobal(QCursor::pos()));
+    Release(receiver);
     EXPECT_EQ(player->FPieces->Count(), held - 1)
         << "a drop where the piece may lie, at (" << cell.X << ", " << cell.Y
         << "), was not taken\n"
@@ -449,16 +459,36 @@ protected:
 };
 
 TEST_F(TMonkeyTest, RandomActionsKeepTheGameAndItsPictureSound) {
-  const int count = ActionCount();
-  for (FActions = 0; FActions < count && !HasFailure(); ++FActions) {
-    Act(PickAction());
-    QCoreApplication::processEvents();
-    CheckWindow();
-  }
-  if (!HasFailure())
-    PlayToTheEnd();
-  std::cout << FActions << " actions: " << FGamesStarted << " games started, " << FGamesEnded
-            << " played to the end, " << FDrops << " drops where the piece may lie" << std::endl;
+  Run(Seed(), ActionCount());
 }
+
+// A seed that once found a fault, run as far as the action that showed it.
+struct TFixedSeed {
+  uint32_t Seed;
+  int Actions;
+  const char *Fault;
+};
+
+const TFixedSeed FixedSeeds[] = {
+    {1596578385, 1021, "a release on the board's top-left pixel, sent as a middle cell's"},
+};
+
+// The seed alone names the case, in the test's name as in its output.
+void PrintTo(const TFixedSeed &fixed, std::ostream *out) {
+  *out << fixed.Seed;
+}
+
+class TFixedSeedMonkeyTest : public TMonkeyTest,
+                             public ::testing::WithParamInterface<TFixedSeed> {};
+
+TEST_P(TFixedSeedMonkeyTest, RunsCleanToItsEnd) {
+  SCOPED_TRACE(GetParam().Fault);
+  Run(GetParam().Seed, GetParam().Actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(FoundFaults, TFixedSeedMonkeyTest, ::testing::ValuesIn(FixedSeeds),
+                         [](const ::testing::TestParamInfo<TFixedSeed> &fixed) {
+                           return "seed" + std::to_string(fixed.param.Seed);
+                         });
 
 } // namespace

@@ -2,10 +2,12 @@
 #include "tests/ui/ui_test_support.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QListWidgetItem>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTest>
 
@@ -143,10 +145,15 @@ void TMainWindowTest::WaitForFloatingPicture() {
   ASSERT_TRUE(arrived) << "the floating picture did not come to the cursor";
 }
 
-void TMainWindowTest::Release(QWidget *receiver) {
+void TMainWindowTest::Release(QWidget *receiver, Qt::MouseButton button) {
   QWidget *target = receiver ? receiver : Form->ImageTarget;
-  QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier,
-                      target->mapFromGlobal(QCursor::pos()));
+  // Not through QTest::mouseRelease, which takes the point (0, 0) for "no point given" and
+  // releases at the control's centre instead: a release on the board's top-left pixel would
+  // land on a middle cell.
+  const QPoint global = QCursor::pos();
+  QMouseEvent release(QEvent::MouseButtonRelease, target->mapFromGlobal(global), global, button,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
 }
 
 QImage TMainWindowTest::Preview() const {

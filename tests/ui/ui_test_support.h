@@ -44,8 +44,9 @@ protected:
   // Waits until the floating picture has come to the cursor.
   void WaitForFloatingPicture();
   // A mouse release where the cursor is, received by the control (the floating picture by
-  // default, since it hangs under the cursor).
-  void Release(QWidget *receiver = nullptr);
+  // default, since it hangs under the cursor), at the control's own pixel under the cursor even
+  // when that is its top-left one.
+  void Release(QWidget *receiver = nullptr, Qt::MouseButton button = Qt::LeftButton);
 
   // What the game reported since the window was built, a line per entry as the debug window logs
   // it; and the lines and the event lines that came after a mark (a line count).
