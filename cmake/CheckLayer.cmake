@@ -1,17 +1,19 @@
-# Fails when a source of a layer includes a project header without its folder, or one of a folder
-# the layer may not use; touches STAMP otherwise. Run by morvane_layer with
-#   -DSOURCES=<file listing the sources> -DALLOWED=<folder>,<folder>,... -DSTAMP=<file>
+# Fails when a source of a target includes a project header without its folder, or one the target
+# may not include; touches STAMP otherwise. Run by morvane_check_layers with
+#   -DLIST=<file setting TARGET, ROOT, SOURCES and VISIBLE> -DSTAMP=<file>
+# where ROOT is the project's folder, SOURCES the target's sources and VISIBLE the files it may
+# include, all as absolute paths.
 cmake_minimum_required(VERSION 3.25)
-file(READ ${SOURCES} sources)
-string(REPLACE "," ";" allowed "${ALLOWED}")
+include(${LIST})
 set(faults)
-foreach(source ${sources})
+foreach(source ${SOURCES})
   file(STRINGS ${source} includes REGEX "^#include \"")
   foreach(line ${includes})
-    if(NOT line MATCHES "^#include \"([^\"/]+)/")
+    if(NOT line MATCHES "^#include \"([^\"/]+/[^\"]+)\"")
       list(APPEND faults "${source}: ${line} (name the header with its folder)")
-    elseif(NOT CMAKE_MATCH_1 IN_LIST allowed)
-      list(APPEND faults "${source}: ${line} (this layer uses only ${ALLOWED})")
+    elseif(NOT "${ROOT}/${CMAKE_MATCH_1}" IN_LIST VISIBLE)
+      list(APPEND faults
+        "${source}: ${line} (${TARGET} neither lists it nor links a target that shows it)")
     endif()
   endforeach()
 endforeach()

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "debug/ufrmdebug.h"
 #include "engine/udiagnostics.h"
@@ -98,70 +99,82 @@ TEST(CellText, ShowsWallsEmptyCellsAndTheFourParts) {
     EXPECT_EQ(CellText(c.Word), QString::fromUtf8(c.Text)) << std::hex << c.Word;
 }
 
-TEST_F(DebugWindow, FourPlayerStartShowsGreyRingAndUnpaintedStartCells) {
-  Form->show();
-  Form->ShowBoard(Board.Cells);
-  const QTableWidget *grid = Form->StringGridBoard;
-  const QImage picture = Picture(Form->StringGridBoard);
+// What a grid shows of a cell: its text and the colour behind it.
+struct TCellLook {
+  int Row, Column;
+  QString Text;
+  QRgb Paint;
+};
+
+// Every cell of the four players' empty board: a grey ring of walls, the start corners' marks
+// unpainted.
+std::vector<TCellLook> FourPlayerStart() {
   const struct {
     int Row, Column;
     const char *Text;
   } starts[] = {{1, 1, "R//RD/"}, {1, 20, "B//BD/"}, {20, 1, "G//GD/"}, {20, 20, "Y//YD/"}};
+  std::vector<TCellLook> cells;
   for (int row = 0; row < BoardGridSize; ++row)
     for (int column = 0; column < BoardGridSize; ++column) {
-      QString expected = IsRing(row, column) ? QStringLiteral("X") : QString();
+      QString text = IsRing(row, column) ? QStringLiteral("X") : QString();
       for (const auto &start : starts)
         if (start.Row == row && start.Column == column)
-          expected = QString::fromUtf8(start.Text);
-      EXPECT_EQ(Text(grid, row, column), expected) << row << ", " << column;
-      EXPECT_EQ(Paint(picture, grid, row, column), IsRing(row, column) ? Grey : White)
-          << row << ", " << column;
+          text = QString::fromUtf8(start.Text);
+      cells.push_back({row, column, text, IsRing(row, column) ? Grey : White});
     }
+  return cells;
 }
 
-TEST_F(DebugWindow, RedSquareOnItsCornerIsPaintedAndItsMarksAreNot) {
-  TPieceList hand(tmRed);
-  ASSERT_TRUE(TryPut(Board.Cells, hand.GetItem(0), 0, 0));
-  Form->show();
-  Form->ShowBoard(Board.Cells);
-  const QTableWidget *grid = Form->StringGridBoard;
-  const QImage picture = Picture(Form->StringGridBoard);
+TEST_F(DebugWindow, PaintsOnlyTheSquaresOfPiecesAndTheRing) {
+  // Each case shows a board of the four players changed by it, or a piece.
+  const auto board = [](std::function<void(TMorvaneBoard &)> change) {
+    return [change](TfrmDebug &form) {
+      TMorvaneBoard shown;
+      shown.InitBoard(gmFourPlayers);
+      change(shown);
+      form.ShowBoard(shown.Cells);
+    };
+  };
+  const auto boardGrid = [](TfrmDebug &form) -> QTableWidget * { return form.StringGridBoard; };
   const struct {
-    int Row, Column;
-    const char *Text;
-    QRgb Paint;
-  } cells[] = {{1, 1, "R///M", LightPink},
-               {1, 2, "R/RN//", White},
-               {2, 1, "R/RN//", White},
-               {2, 2, "R//RD/", White},
-               {3, 3, "", White}};
-  for (const auto &cell : cells) {
-    EXPECT_EQ(Text(grid, cell.Row, cell.Column), QString::fromUtf8(cell.Text));
-    EXPECT_EQ(Paint(picture, grid, cell.Row, cell.Column), cell.Paint)
-        << cell.Row << ", " << cell.Column;
+    const char *What;
+    std::function<void(TfrmDebug &)> Show;
+    std::function<QTableWidget *(TfrmDebug &)> Grid;
+    std::vector<TCellLook> Cells;
+  } cases[] = {
+      {"the start", board([](TMorvaneBoard &) {}), boardGrid, FourPlayerStart()},
+      {"Red's square on its corner, its marks beside it",
+       board([](TMorvaneBoard &shown) {
+         TPieceList hand(tmRed);
+         ASSERT_TRUE(TryPut(shown.Cells, hand.GetItem(0), 0, 0));
+       }),
+       boardGrid,
+       {{1, 1, "R///M", LightPink},
+        {1, 2, "R/RN//", White},
+        {2, 1, "R/RN//", White},
+        {2, 2, "R//RD/", White},
+        {3, 3, "", White}}},
+      {"a cell touching all four colours along edges, which is no wall",
+       board([](TMorvaneBoard &shown) { shown.Cells[Index(5, 5)] = cfTeamMask | cfWall; }),
+       boardGrid,
+       {{5, 5, "RBGY/RNBNGNYN//", White}}},
+      {"Yellow's square in the piece grid, its marks beside it",
+       [](TfrmDebug &form) { form.ShowPiece(TPieceList(tmYellow).GetItem(0)->FData); },
+       [](TfrmDebug &form) -> QTableWidget * { return form.StringGridPiece; },
+       {{3, 3, "Y///M", LightYellow}, {2, 3, "Y/YN//", White}, {2, 2, "Y//YD/", White}}},
+  };
+  Form->show();
+  for (const auto &paintCase : cases) {
+    SCOPED_TRACE(paintCase.What);
+    paintCase.Show(*Form);
+    QTableWidget *grid = paintCase.Grid(*Form);
+    const QImage picture = Picture(grid);
+    for (const TCellLook &cell : paintCase.Cells) {
+      EXPECT_EQ(Text(grid, cell.Row, cell.Column), cell.Text) << cell.Row << ", " << cell.Column;
+      EXPECT_EQ(Paint(picture, grid, cell.Row, cell.Column), cell.Paint)
+          << cell.Row << ", " << cell.Column;
+    }
   }
-}
-
-TEST_F(DebugWindow, PieceSquaresArePaintedAndItsMarksAreNot) {
-  TPieceList hand(tmYellow);
-  Form->show();
-  Form->ShowPiece(hand.GetItem(0)->FData);
-  const QTableWidget *grid = Form->StringGridPiece;
-  const QImage picture = Picture(Form->StringGridPiece);
-  EXPECT_EQ(Text(grid, 3, 3), "Y///M");
-  EXPECT_EQ(Paint(picture, grid, 3, 3), LightYellow);
-  EXPECT_EQ(Text(grid, 2, 3), "Y/YN//");
-  EXPECT_EQ(Text(grid, 2, 2), "Y//YD/");
-  EXPECT_EQ(Paint(picture, grid, 2, 3), White);
-  EXPECT_EQ(Paint(picture, grid, 2, 2), White);
-}
-
-TEST_F(DebugWindow, CellTouchingAllFourColoursAlongEdgesIsNotAWall) {
-  Board.Cells[Index(5, 5)] = cfTeamMask | cfWall;
-  Form->show();
-  Form->ShowBoard(Board.Cells);
-  EXPECT_EQ(Text(Form->StringGridBoard, 5, 5), "RBGY/RNBNGNYN//");
-  EXPECT_EQ(Paint(Picture(Form->StringGridBoard), Form->StringGridBoard, 5, 5), White);
 }
 
 TEST_F(DebugWindow, BoardInformationDumpsTheWordsOnlyWhenTicked) {

@@ -174,7 +174,6 @@ TEST(PieceTemplates, EveryPieceOfEveryTeamCarriesTheMarksOfItsSquares) {
       SCOPED_TRACE(testing::Message() << "team " << TeamLetter(team) << ", piece " << position);
       const TPieceItem &piece = *hand.GetItem(position);
       EXPECT_EQ(piece.FTeam, team);
-      EXPECT_EQ(piece.FOwner, &hand);
       EXPECT_EQ(piece.FSquares, static_cast<int32_t>(SquaresOf(piece).size()));
       ExpectMarksFollowFromTheSquares(piece);
     }

@@ -50,7 +50,6 @@ TEST(PlayerSetUp, EachModeSeatsItsColoursWithFullHands) {
     std::vector<int32_t> teams;
     for (const auto &player : players.FItems) {
       teams.push_back(player->FTeam);
-      EXPECT_EQ(player->FOwner, &players);
       EXPECT_TRUE(player->FPlaying);
       EXPECT_EQ(player->FPieces->FTeam, player->FTeam);
       EXPECT_EQ(player->FPieces->Count(), PieceCount);

@@ -4,9 +4,9 @@
 #include <functional>
 
 // A generous bound for what should take a fraction of a second, so that a loaded machine only
-// makes a test slower, never failing.
+// makes a test slower, never failing: the one bound of every wait.
 constexpr int TestWaitMilliseconds = 20000;
 
-// Looks again and again, every few hundredths of a second for up to TestWaitMilliseconds, until
-// the condition holds; whether it came to.
+// Looks again and again, running the event loop in between, until the condition holds or
+// TestWaitMilliseconds have gone; whether it came to.
 bool WaitFor(const std::function<bool()> &condition);

@@ -7,16 +7,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTest>
 #include <QTimer>
 
+#include "tests/support/uwait.h"
 #include "toolkit/utimer.h"
 
 namespace {
 
 constexpr int Interval = 200;
-// How long a test waits at most for what it expects: a loaded machine only makes it slower.
-constexpr int WaitMilliseconds = 20000;
 
 class TTimerTest : public ::testing::Test {
 protected:
@@ -31,14 +29,13 @@ protected:
   }
   // Runs the event loop until the name was noted.
   void WaitFor(const QString &name) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Events.contains(name); }, WaitMilliseconds))
+    ASSERT_TRUE(::WaitFor([&] { return Events.contains(name); }))
         << name.toStdString() << " never came";
   }
   // Runs the event loop until the next tick.
   void WaitForTick() {
     const qsizetype ticks = Events.count(QStringLiteral("tick"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Events.count(QStringLiteral("tick")) > ticks; },
-                                WaitMilliseconds))
+    ASSERT_TRUE(::WaitFor([&] { return Events.count(QStringLiteral("tick")) > ticks; }))
         << "no tick came";
   }
 

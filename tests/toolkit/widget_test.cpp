@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "tests/support/uwait.h"
 #include "toolkit/uimage.h"
 
 namespace {
@@ -91,11 +92,11 @@ TEST_F(TImageTest, AChangeOfThePictureRepaintsTheControl) {
   Image->installEventFilter(&counter);
   // The first picture shown, the control has no paint left to do.
   Paint(clWhite, Red);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return paints > 0; }));
+  ASSERT_TRUE(WaitFor([&] { return paints > 0; }));
   paints = 0;
   Image->Canvas().BrushColor = Blue;
   Image->Canvas().FillRect({5, 5, 10, 10});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }));
+  EXPECT_TRUE(WaitFor([&] { return paints > 0; }));
   Image->removeEventFilter(&counter);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/uplaymorvane.h"
+#include "tests/support/uwait.h"
 #include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/usessionend.h"
@@ -118,7 +119,7 @@ TEST_F(TCloseTest, ACloseWhileTheGiveUpQuestionIsOpenIsAskedOnceItCloses) {
   QString asked;
   auto steps = OnEachBox({CloseThenAnswer(QMessageBox::No), Answer(QMessageBox::No, &asked)});
   Click(Form->ButtonGiveUp);
-  ASSERT_TRUE(QTest::qWaitFor([&asked] { return !asked.isEmpty(); }))
+  ASSERT_TRUE(WaitFor([&asked] { return !asked.isEmpty(); }))
       << "the close was lost with the question";
   EXPECT_EQ(asked, CloseQuestion);
   EXPECT_TRUE(Form->isVisible());
@@ -128,7 +129,7 @@ TEST_F(TCloseTest, ACloseWhileTheGiveUpQuestionIsOpenIsAskedOnceItCloses) {
   asked.clear();
   steps = OnEachBox({CloseThenAnswer(QMessageBox::Yes), Answer(QMessageBox::Yes, &asked)});
   Click(Form->ButtonGiveUp);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->isVisible(); }))
+  ASSERT_TRUE(WaitFor([this] { return !Form->isVisible(); }))
       << "the close was lost with the question";
   EXPECT_EQ(asked, CloseQuestion);
 }
@@ -144,21 +145,23 @@ TEST_F(TCloseTest, ACloseWhileTheWinnersMessageIsOpenClosesOnceItIsRead) {
                  }});
   Click(Form->ButtonGiveUp);
   EXPECT_FALSE(Running());
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !Form->isVisible(); }))
+  ASSERT_TRUE(WaitFor([this] { return !Form->isVisible(); }))
       << "the close was lost with the message";
 }
 
 TEST_F(TCloseTest, ACloseWhileTheCloseQuestionIsOpenLeavesItToTheAnswer) {
   Click(Form->ButtonStart);
   int questions = 0;
-  const auto steps = OnEachBox({[&](QMessageBox *box) {
+  // A second question, were one to come, is counted and answered too, so the test cannot hang.
+  const auto ask = [&](QMessageBox *box) {
     ++questions;
     EXPECT_FALSE(RequestClose());
     box->button(QMessageBox::No)->click();
-  }});
+  };
+  const auto steps = OnEachBox({ask, ask});
   EXPECT_FALSE(Form->close());
-  // Time for a second question, were one to come.
-  QTest::qWait(100);
+  // What the answer left queued runs now: a second question would open here.
+  QCoreApplication::processEvents();
   EXPECT_EQ(questions, 1);
   EXPECT_TRUE(Form->isVisible());
   EXPECT_TRUE(Running());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "debug/ufrmdebug.h"
+#include "tests/support/uwait.h"
 #include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/utimer.h"
@@ -73,7 +74,7 @@ TEST_F(TFloatingWindowsTest, OnlyMovementsOverTheMainWindowMoveThePictureInItsOw
   const QPoint boardPixel(300, 250);
   const QPoint target = Form->ImageBoard->mapTo(Form.get(), boardPixel);
   MoveOver(Form->ImageBoard, boardPixel, target);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Form->ImageTarget->pos() == PictureUnder(target); }))
+  ASSERT_TRUE(WaitFor([&] { return Form->ImageTarget->pos() == PictureUnder(target); }))
       << "a movement over the board did not bring the picture";
   EXPECT_EQ(places.Places, std::vector<QPoint>{PictureUnder(target)})
       << "a movement over the debug window moved the picture";
@@ -105,7 +106,7 @@ TEST_F(TFloatingWindowsTest, WithABoxOpenAStillPointerCostsAFewLooksASecondAndAM
     QElapsedTimer moved;
     moved.start();
     QCursor::setPos(Form->mapToGlobal(target));
-    if (QTest::qWaitFor([&] { return Form->ImageTarget->pos() == PictureUnder(target); }, 2000))
+    if (WaitFor([&] { return Form->ImageTarget->pos() == PictureUnder(target); }))
       followedAfter = moved.elapsed();
     qobject_cast<QMessageBox *>(box)->button(QMessageBox::No)->click();
   });

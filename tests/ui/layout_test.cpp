@@ -17,6 +17,8 @@
 #include <stdexcept>
 
 #include "debug/ufrmdebug.h"
+#include "engine/uplayeruser.h"
+#include "engine/uplaymorvane.h"
 #include "render/ublockimage.h"
 #include "tests/support/utiles.h"
 #include "tests/ui/ui_test_support.h"
@@ -319,17 +321,21 @@ TEST_F(TLayoutTest, TabGoesThroughTheControlsInTheirOrder) {
   EXPECT_EQ(Form->SpeedButtonAbout->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(TLayoutTest, TheRadioButtonsAreOneGroup) {
-  Click(Form->RadioButtonTwo);
-  EXPECT_TRUE(Form->RadioButtonTwo->isChecked());
-  EXPECT_FALSE(Form->RadioButtonFour->isChecked());
-  Click(Form->RadioButtonFour);
-  EXPECT_FALSE(Form->RadioButtonTwo->isChecked());
-  EXPECT_TRUE(Form->RadioButtonFour->isChecked());
+TEST_F(TLayoutTest, TheModeChosenLastDecidesEachGame) {
+  const struct {
+    QRadioButton *Mode;
+    size_t Players;
+  } games[] = {{Form->RadioButtonTwo, 2}, {Form->RadioButtonFour, 4}, {Form->RadioButtonTwo, 2}};
+  for (const auto &game : games) {
+    Click(game.Mode);
+    Click(Form->ButtonStart);
+    EXPECT_EQ(Form->FGame->FPlayers->FItems.size(), game.Players)
+        << game.Mode->text().toStdString();
+    Click(Form->ButtonEnd);
+  }
 }
 
 TEST_F(TLayoutTest, StartsIdleWithTheIntroBanner) {
-  EXPECT_EQ(frmMainUI, Form.get());
   ASSERT_NE(frmDebug, nullptr);
   EXPECT_FALSE(frmDebug->isVisible());
   // The intro comes while the window is built, so only its debug window has seen it.

@@ -11,6 +11,7 @@
 #include "engine/uplaymorvane.h"
 #include "render/ublockimage.h"
 #include "tests/support/utiles.h"
+#include "tests/support/uwait.h"
 #include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
@@ -63,8 +64,8 @@ TEST_F(TPointerTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen) {
   const auto answering = WhenModal([this, &followed, target](QWidget *box) {
     // The main window receives no input while the question is open.
     PointAtBoardPixel(target.x(), target.y());
-    followed = QTest::qWaitFor(
-        [this, target] { return Form->ImageTarget->pos() == PictureAt(*Form, target); }, 2000);
+    followed =
+        WaitFor([this, target] { return Form->ImageTarget->pos() == PictureAt(*Form, target); });
     qobject_cast<QMessageBox *>(box)->button(QMessageBox::No)->click();
   });
   Click(Form->ButtonGiveUp);
@@ -73,7 +74,7 @@ TEST_F(TPointerTest, ThePictureFollowsThePointerWhileTheGiveUpQuestionIsOpen) {
 
   // With the question gone, the picture is back to following movements only, once the tick that
   // the last look for the pointer asked for has come.
-  ASSERT_TRUE(QTest::qWaitFor([this] {
+  ASSERT_TRUE(WaitFor([this] {
     return Form->Timer->PollInterval() == 0 && !Form->Timer->Pending();
   })) << "the timer still looks for the pointer";
   int ticks = 0;

@@ -14,6 +14,7 @@
 #include "debug/ufrmdebug.h"
 #include "render/ugraphicprc.h"
 #include "tests/support/utiles.h"
+#include "tests/support/uwait.h"
 #include "toolkit/ubitmap.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
@@ -126,7 +127,7 @@ void TMainWindowTest::MoveCursorAndWaitForTheTick(const QPoint &global) {
   const QMetaObject::Connection tick = QObject::connect(
       Form->Timer, &TTimer::timeout, [&watch] { watch.Answered = watch.Answered || watch.Moved; });
   QCursor::setPos(global);
-  const bool answered = QTest::qWaitFor([&watch] { return watch.Answered; });
+  const bool answered = WaitFor([&watch] { return watch.Answered; });
   QObject::disconnect(tick);
   QCoreApplication::instance()->removeEventFilter(&watch);
   ASSERT_TRUE(answered) << "no tick answered the movement";
@@ -137,7 +138,7 @@ void TMainWindowTest::WaitForFloatingPicture() {
   TfrmMainUI *form = Form.get();
   // Half a picture up and left of the cursor in window coordinates, less 10 pixels, becomes its
   // place in the board panel: the cursor then lies in the picture's centre square.
-  const bool arrived = QTest::qWaitFor([target, form] {
+  const bool arrived = WaitFor([target, form] {
     const QPoint cursor = form->mapFromGlobal(QCursor::pos());
     return target->pos() ==
            cursor - QPoint(target->width() / 2, target->height() / 2) - QPoint(10, 10);
