@@ -10,12 +10,17 @@ void TBoardCursor::Reset() {
 void TBoardCursor::StartTurn(int32_t team) {
   const int32_t index = TeamIndex(team);
   if (index >= 0)
-    FCell = FLastDrops[index].value_or(StartCell(team));
+    MoveTo(FLastDrops[index].value_or(StartCell(team)));
+}
+
+void TBoardCursor::MoveTo(TPoint cell) {
+  FCell = {std::clamp(cell.X, 0, BoardPlaySize - 1), std::clamp(cell.Y, 0, BoardPlaySize - 1)};
+  if (FMoved)
+    FMoved(FCell);
 }
 
 void TBoardCursor::Move(int32_t rows, int32_t columns) {
-  FCell = {std::clamp(FCell.X + rows, 0, BoardPlaySize - 1),
-           std::clamp(FCell.Y + columns, 0, BoardPlaySize - 1)};
+  MoveTo({FCell.X + rows, FCell.Y + columns});
 }
 
 void TBoardCursor::Dropped(int32_t team, TPoint cell) {

@@ -3,17 +3,26 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/ugameboard.h"
 #include "engine/upoint.h"
 
+// The one owner of the keyboard's cell: whatever shows it (the board's current cell for a screen
+// reader, the chosen piece's picture) follows it through the handler given, called at every move.
 // Each team's cursor starts its turn where that team's last piece went, or on its start corner
 // before its first piece.
 class TBoardCursor {
 public:
+  explicit TBoardCursor(std::function<void(TPoint)> moved = {}) : FMoved(std::move(moved)) {}
+
   // A drop point: row X, column Y.
   TPoint Cell() const { return FCell; }
+  // Moves to a cell of the board, or to its nearest one; also to the cell it is on, so that what
+  // follows it comes to it again.
+  void MoveTo(TPoint cell);
   // A new game: no team has dropped a piece yet.
   void Reset();
   // The team's turn begins.
@@ -24,6 +33,7 @@ public:
   void Dropped(int32_t team, TPoint cell);
 
 private:
+  std::function<void(TPoint)> FMoved;
   TPoint FCell;
   std::array<std::optional<TPoint>, TeamOrder.size()> FLastDrops;
 };

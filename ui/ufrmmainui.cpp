@@ -11,12 +11,12 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
-#include <chrono>
 
 #include "debug/ufrmdebug.h"
 #include "engine/udiagnostics.h"
 #include "engine/uplaymorvane.h"
 #include "render/ugraphicprc.h"
+#include "toolkit/uannouncer.h"
 #include "toolkit/uapplication.h"
 #include "toolkit/ublockedwindowwatch.h"
 #include "toolkit/udesktop.h"
@@ -26,12 +26,14 @@
 #include "toolkit/ulistview.h"
 #include "toolkit/umessagedlg.h"
 #include "toolkit/upanel.h"
-#include "toolkit/usessionend.h"
 #include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
+#include "ui/uclosequestion.h"
 #include "ui/ufloatingpiece.h"
 #include "ui/ufrmabout.h"
 #include "ui/uscreenreader.h"
+#include "ui/uteammarkers.h"
+#include "ui/uteams.h"
 
 TfrmMainUI *frmMainUI = nullptr;
 
@@ -44,16 +46,25 @@ constexpr TColor MarkerOutlineColor = clBlack;
 constexpr int MarkerOutlineWidth = 2;
 constexpr int TimerInterval = 10;
 constexpr int ListIconSize = 24;
-// A logout waits for the question whether to end the game no longer than this; then the game ends.
-constexpr std::chrono::seconds LogoutQuestionTime(25);
 
-// The colours' names in the winner's message, in turn order.
-constexpr const char *TeamNames[] = {"Red", "Blue", "Green", "Yellow"};
-
+// The captions that sighted players read as the game goes on.
 QString WinnerMessage(int32_t team) {
-  return QString::fromUtf8(TeamNames[TeamIndex(team)]) +
+  return QString::fromUtf8(TeamLook(team).EnglishName) +
          QStringLiteral("가 승리했습니다. \r\n 나머진 패배자. 풋~");
 }
+
+// The give-up question names the player it asks.
+QString GiveUpQuestion(const TPlayUser *player) {
+  const QString question = QStringLiteral("포기하시겠습니까?");
+  return player ? QString::fromUtf8(KoreanTeamName(player->FTeam)) + QStringLiteral(", ") + question
+                : question;
+}
+
+// The transform buttons' tooltips name their keys.
+constexpr const char *ClockwiseTip = "조각을 시계 방향으로 돌립니다 (R)";
+constexpr const char *CounterclockwiseTip = "조각을 반시계 방향으로 돌립니다 (Shift+R)";
+constexpr const char *SymmetricalTip = "조각을 좌우로 뒤집습니다 (F)";
+constexpr const char *FlipVerticalTip = "조각을 위아래로 뒤집습니다 (Shift+F)";
 } // namespace
 
 void MakeListIcon(const TBitmap &source, TBitmap &target) {
@@ -69,7 +80,14 @@ TfrmMainUI::TfrmMainUI()
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      FGameGuard([this] { ReleaseGame(); }) {
+      FGameGuard([this] { ReleaseGame(); }),
+      // The board's current cell, which a screen reader reads, and the chosen piece's picture go
+      // where the keyboard's cell goes.
+      FBoardCursor([this](TPoint cell) {
+        PanelBoard->SetCurrentCell(cell.X, cell.Y);
+        if (FGame && FGame->FCurrentPiece)
+          FFloatingPiece->PlaceAtCell(PanelBoard->CellRect(cell.X, cell.Y));
+      }) {
   frmMainUI = this;
   setWindowTitle(QStringLiteral("Play Morvane"));
   setFixedSize(ClientWidth, ClientHeight);
@@ -80,28 +98,20 @@ TfrmMainUI::TfrmMainUI()
 
   CreateControls();
   FBlockedWatch = new TBlockedWindowWatch(this);
-  // The window manager's close while a box is open is not lost; while the question whether to
-  // end the game is open, its answer decides.
-  connect(FBlockedWatch, &TBlockedWindowWatch::CloseRequested, this, [this] {
-    if (!FAskingToClose)
-      FClosePending = true;
-  });
-  FSessionEnd = new TSessionEnd(
-      this, [this] { return GameRunning(); }, [this] { return AskToEndGame(true); });
-  FFloatingPiece =
-      std::make_unique<TFloatingPiece>(this, ImageTarget, ImageBoard, Timer, FBlockedWatch);
-  FScreenReader = std::make_unique<TScreenReaderTexts>(*this);
+  FCloseQuestion =
+      new TCloseQuestion(this, FBlockedWatch, [this] { return FGame && FGame->FCurrentPlayer; });
+  FFloatingPiece = std::make_unique<TFloatingPiece>(this, ImageTarget, Timer, FBlockedWatch);
   ConnectHandlers();
   FormCreate(this);
-  // A screen reader reads the board as its cells, each as the board picture shows it.
-  PanelBoard->SetCells(
-      BoardPlaySize, BoardPlaySize, ImageBoard->geometry(), [this](int row, int column) {
-        return FScreenReader->BoardCellWords(FGame.get(), {row, column}, FBoardCursor.Cell());
-      });
-  FScreenReader->NameControls();
-  FScreenReader->NameMarkers(FGame.get());
-  FScreenReader->NamePreview(FGame.get(), nullptr);
-  FScreenReader->NameList(FGame.get());
+  // A screen reader reads the board as its cells, each as the board picture shows it; the cells
+  // share the picture, whose size the tiles gave.
+  PanelBoard->SetCells(BoardPlaySize, BoardPlaySize, ImageBoard->geometry(),
+                       [this](int row, int column) {
+                         const TPoint cell{row, column};
+                         return CellWords(FGame.get(), cell, cell == FBoardCursor.Cell());
+                       });
+  NameForScreenReader();
+  ImagePiece->setAccessibleName(PreviewName(nullptr));
 }
 
 TfrmMainUI::~TfrmMainUI() {
@@ -126,16 +136,6 @@ void TfrmMainUI::CreateControls() {
     shape->setGeometry(place);
     return shape;
   };
-  const auto makeCountLabel = [this](const QRect &place) {
-    auto *label = new QLabel(QStringLiteral("0"), this);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(FormFont());
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(colours);
-    return label;
-  };
   const auto makeButton = [this](const char *caption, const QRect &place) {
     auto *button = new QPushButton(QString::fromUtf8(caption), this);
     button->setGeometry(place);
@@ -148,14 +148,15 @@ void TfrmMainUI::CreateControls() {
   ImagePiece = new TImage(this);
   ImagePiece->setGeometry(548, 112, 105, 105);
   ImagePiece->SetTransparent(true);
-  ShapeRed = makeShape(TShapeType::stCircle, RGBColor(255, 0, 0), {540, 67, 25, 25});
-  ShapeBlue = makeShape(TShapeType::stCircle, RGBColor(0, 0, 255), {572, 67, 25, 25});
-  ShapeGreen = makeShape(TShapeType::stCircle, RGBColor(0, 255, 0), {604, 67, 25, 25});
-  ShapeYellow = makeShape(TShapeType::stCircle, RGBColor(255, 255, 0), {636, 67, 25, 25});
-  LabelRed = makeCountLabel({546, 73, 14, 13});
-  LabelBlue = makeCountLabel({577, 73, 14, 13});
-  LabelGreen = makeCountLabel({609, 73, 14, 13});
-  LabelYellow = makeCountLabel({642, 73, 14, 13});
+  FMarkers = std::make_unique<TTeamMarkers>(this);
+  ShapeRed = FMarkers->Circle(tmRed);
+  ShapeBlue = FMarkers->Circle(tmBlue);
+  ShapeGreen = FMarkers->Circle(tmGreen);
+  ShapeYellow = FMarkers->Circle(tmYellow);
+  LabelRed = FMarkers->Number(tmRed);
+  LabelBlue = FMarkers->Number(tmBlue);
+  LabelGreen = FMarkers->Number(tmGreen);
+  LabelYellow = FMarkers->Number(tmYellow);
 
   SpeedButtonAbout = new QToolButton(this);
   SpeedButtonAbout->setText(QStringLiteral("&?"));
@@ -208,6 +209,37 @@ void TfrmMainUI::CreateControls() {
       ButtonGiveUp,    RadioButtonTwo,    RadioButtonFour};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i)
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+  ButtonClockwise->setToolTip(QString::fromUtf8(ClockwiseTip));
+  ButtonCounterclockwise->setToolTip(QString::fromUtf8(CounterclockwiseTip));
+  ButtonSymmetrical->setToolTip(QString::fromUtf8(SymmetricalTip));
+  ButtonFlipVertical->setToolTip(QString::fromUtf8(FlipVerticalTip));
+
+  // What a screen reader reads of the controls that never change; the status line speaks.
+  FAnnouncer = new TAnnouncer(this);
+  const std::pair<QWidget *, TNamedControl> named[] = {
+      {ButtonStart, TNamedControl::Start},
+      {ButtonEnd, TNamedControl::End},
+      {ButtonGiveUp, TNamedControl::GiveUp},
+      {RadioButtonTwo, TNamedControl::TwoPlayers},
+      {RadioButtonFour, TNamedControl::FourPlayers},
+      {SpeedButtonAbout, TNamedControl::About},
+      {ListViewPieceList, TNamedControl::PieceList},
+      {PanelBoard, TNamedControl::Board},
+      {ImageBoard, TNamedControl::BoardPicture},
+      {ImageTarget, TNamedControl::FloatingPicture},
+      {ImagePiece, TNamedControl::Preview},
+      {FAnnouncer, TNamedControl::Announcer},
+      {LabelRed, TNamedControl::Marker},
+      {LabelBlue, TNamedControl::Marker},
+      {LabelGreen, TNamedControl::Marker},
+      {LabelYellow, TNamedControl::Marker}};
+  for (const auto &[control, which] : named) {
+    const TControlWords words = ControlWords(which);
+    if (words.Name)
+      control->setAccessibleName(QString::fromUtf8(words.Name));
+    control->setAccessibleDescription(QString::fromUtf8(words.Description));
+  }
 }
 
 void TfrmMainUI::ConnectHandlers() {
@@ -283,49 +315,13 @@ void TfrmMainUI::ReleaseGame() {
   FGame.reset();
 }
 
-bool TfrmMainUI::GameRunning() const {
-  return FGame && FGame->FCurrentPlayer;
-}
-
-bool TfrmMainUI::AskToEndGame(bool forLogout) {
-  FAskingToClose = true;
-  const bool end =
-      AskYesNo(this, QStringLiteral(" "), QStringLiteral("게임이 진행 중입니다. 끝내시겠습니까?"),
-               QMessageBox::No, forLogout ? LogoutQuestionTime : std::chrono::seconds::zero());
-  FAskingToClose = false;
-  return end;
-}
-
-bool TfrmMainUI::MayClose() {
-  if (FSessionEnd->Ending())
-    return true;
-  if (FAskingToClose)
-    return false;
-  if (QApplication::activeModalWidget()) {
-    FClosePending = true;
-    return false;
-  }
-  // The session may have ended while the question was open.
-  return !GameRunning() || AskToEndGame(false) || FSessionEnd->Ending();
-}
-
 void TfrmMainUI::closeEvent(QCloseEvent *event) {
-  if (!MayClose()) {
+  if (!FCloseQuestion->MayClose()) {
     event->ignore();
     return;
   }
   FormClose(this);
   event->accept();
-}
-
-bool TfrmMainUI::event(QEvent *event) {
-  // Once every box is gone, from the event loop: the handler that opened the box goes on first,
-  // and may open another one.
-  if (event->type() == QEvent::WindowUnblocked && FClosePending) {
-    FClosePending = false;
-    QTimer::singleShot(0, this, &QWidget::close);
-  }
-  return QWidget::event(event);
 }
 
 void TfrmMainUI::EnableGameControls(bool running) {
@@ -362,8 +358,7 @@ void TfrmMainUI::ButtonStartClick(QObject *) {
   if (!FGame)
     return;
   EnableGameControls(true);
-  for (QLabel *label : {LabelRed, LabelBlue, LabelGreen, LabelYellow})
-    label->setText(QStringLiteral("0"));
+  FMarkers->ClearNumbers();
   FocusForNextMove();
 }
 
@@ -372,8 +367,7 @@ void TfrmMainUI::ButtonEndClick(QObject *) {
     return;
   FGame->GameStop();
   EnableGameControls(false);
-  FScreenReader->NameMarkers(FGame.get());
-  FScreenReader->NameList(FGame.get());
+  NameForScreenReader();
   FocusForNextMove();
 }
 
@@ -382,7 +376,7 @@ void TfrmMainUI::ButtonGiveUpClick(QObject *) {
     return;
   // The question has an empty title bar. The window may have closed while it was open. Either
   // way the list has the keys again, so that a stray Space or Return gives nothing up.
-  if (!AskYesNo(this, QStringLiteral(" "), FScreenReader->GiveUpQuestion(FGame.get())) || !FGame) {
+  if (!AskYesNo(this, QStringLiteral(" "), GiveUpQuestion(FGame->FCurrentPlayer)) || !FGame) {
     if (FGame)
       FocusForNextMove();
     return;
@@ -396,31 +390,33 @@ void TfrmMainUI::ButtonGiveUpClick(QObject *) {
 }
 
 void TfrmMainUI::ButtonFlipVerticalClick(QObject *) {
-  TransformPiece(&TPlayMorvane::FlipVertical, TScreenReaderTexts::TTransform::UpDown);
+  TransformPiece(&TPlayMorvane::FlipVertical, TTransform::UpDown);
 }
 
 void TfrmMainUI::ButtonClockwiseClick(QObject *) {
-  TransformPiece(&TPlayMorvane::Clockwise, TScreenReaderTexts::TTransform::Clockwise);
+  TransformPiece(&TPlayMorvane::Clockwise, TTransform::Clockwise);
 }
 
 void TfrmMainUI::ButtonCounterclockwiseClick(QObject *) {
-  TransformPiece(&TPlayMorvane::Counterclockwise, TScreenReaderTexts::TTransform::Counterclockwise);
+  TransformPiece(&TPlayMorvane::Counterclockwise, TTransform::Counterclockwise);
 }
 
 void TfrmMainUI::ButtonSymmetricalClick(QObject *) {
-  TransformPiece(&TPlayMorvane::Symmetrical, TScreenReaderTexts::TTransform::LeftRight);
+  TransformPiece(&TPlayMorvane::Symmetrical, TTransform::LeftRight);
 }
 
-void TfrmMainUI::TransformPiece(void (TPlayMorvane::*transform)(),
-                                TScreenReaderTexts::TTransform kind) {
+void TfrmMainUI::TransformPiece(void (TPlayMorvane::*transform)(), TTransform kind) {
   if (!FGame)
     return;
   {
     const TCallGuard::TCall call(FGameGuard);
     (FGame.get()->*transform)();
   }
-  if (FGame)
-    FScreenReader->SpeakTransform(FGame.get(), kind, PanelBoard->hasFocus(), FBoardCursor.Cell());
+  if (FGame && FGame->FCurrentPlayer)
+    Say([this, kind] {
+      return TransformWords(
+          *FGame, kind, PanelBoard->hasFocus() ? std::optional(FBoardCursor.Cell()) : std::nullopt);
+    });
 }
 
 void TfrmMainUI::ImageBoardMouseUp(QObject *sender, Qt::MouseButton, Qt::KeyboardModifiers, int x,
@@ -434,8 +430,8 @@ void TfrmMainUI::ImageBoardMouseUp(QObject *sender, Qt::MouseButton, Qt::Keyboar
   const QPoint at =
       receiver ? ImageBoard->mapFromGlobal(receiver->mapToGlobal(QPoint(x, y))) : QPoint(x, y);
   // The focus stays where it is, so nothing else would say whose turn it is now.
-  if (DropPiece(false, TPoint{at.x(), at.y()}) && FGame)
-    FScreenReader->SpeakTurn(FGame.get());
+  if (DropPiece(false, TPoint{at.x(), at.y()}) && FGame && FGame->FCurrentPlayer)
+    Say([this] { return ListName(FGame.get()); });
 }
 
 void TfrmMainUI::ListViewPieceListSelectItem(QObject *, QListWidgetItem *item, bool selected) {
@@ -484,9 +480,6 @@ void TfrmMainUI::PanelBoardKeyDown(QObject *, int &key, Qt::KeyboardModifiers) {
     return;
   }
   key = 0;
-  if (FGame->FCurrentPiece)
-    FFloatingPiece->PlaceAtCell(FBoardCursor.Cell(), CellSize());
-  PanelBoard->SetCurrentCell(FBoardCursor.Cell().X, FBoardCursor.Cell().Y);
 }
 
 void TfrmMainUI::PanelBoardMouseWheel(QObject *, int notches) {
@@ -497,35 +490,36 @@ void TfrmMainUI::PanelBoardMouseWheel(QObject *, int notches) {
 }
 
 void TfrmMainUI::PanelBoardEnter(QObject *) {
-  if (!FGame || !FGame->FCurrentPiece || !ImageTarget->isVisible())
-    return;
-  FFloatingPiece->PlaceAtCell(FBoardCursor.Cell(), CellSize());
-}
-
-TPoint TfrmMainUI::CellSize() const {
-  return FGame->FRenderer->FCellSize;
+  // The cursor stays where it is; the chosen piece comes to it.
+  if (FGame && FGame->FCurrentPiece && ImageTarget->isVisible())
+    FBoardCursor.MoveTo(FBoardCursor.Cell());
 }
 
 bool TfrmMainUI::DropPiece(bool inCells, TPoint point) {
-  const TPlayUser *player = FGame->FCurrentPlayer;
-  const int32_t team = player ? player->FTeam : 0;
   // Without a cell, the controller refuses the drop before it looks at the board.
   const std::optional<TPoint> cell = FGame->DropCell(inCells, point);
-  FDropCell = cell.value_or(TPoint{});
   bool placed = false;
   {
     const TCallGuard::TCall call(FGameGuard);
     placed = FGame->PieceDrop(inCells, point);
   }
   if (!placed) {
-    if (FGame && cell)
-      FScreenReader->SpeakRefusedDrop(FGame.get(), FDropCell);
+    if (FGame && FGame->FCurrentPlayer && cell)
+      Say([this, cell] { return RefusedDropWords(FGame->PlacementAt(*cell)); });
     return false;
   }
   FFloatingPiece->Hide();
-  // Where the player's keyboard cursor starts at his next turn.
-  FBoardCursor.Dropped(team, FDropCell);
   return true;
+}
+
+void TfrmMainUI::NameForScreenReader() {
+  FMarkers->Name([this](int32_t team) { return MarkerName(FGame.get(), team); });
+  ListViewPieceList->setAccessibleName(ListName(FGame.get()));
+}
+
+void TfrmMainUI::Say(const std::function<QString()> &words) {
+  if (TAnnouncer::Heard())
+    FAnnouncer->Announce(words());
 }
 
 void TfrmMainUI::FocusForNextMove() {
@@ -534,7 +528,7 @@ void TfrmMainUI::FocusForNextMove() {
   else if (ListViewPieceList->hasFocus())
     // A screen reader reads the list's name, whose turn it is, when the focus comes to it; a
     // focus that stays reads nothing, so the name is spoken instead.
-    FScreenReader->SpeakTurn(FGame.get());
+    Say([this] { return FGame->FCurrentPlayer ? ListName(FGame.get()) : QString(); });
   else
     ListViewPieceList->setFocus(Qt::OtherFocusReason);
 }
@@ -542,10 +536,13 @@ void TfrmMainUI::FocusForNextMove() {
 void TfrmMainUI::DoPlayerPieceCount(TPlayUser *player, uint16_t count) {
   Diagnostics().Log("OnPlayerPieceCount");
   if (TeamIndex(player->FTeam) >= 0)
-    TeamControls(player->FTeam).Label->setText(QString::number(count));
-  FScreenReader->NameMarkers(FGame.get());
+    FMarkers->Number(player->FTeam)->setText(QString::number(count));
+  NameForScreenReader();
   // Raised by a drop alone, before the turn passes: said before whose turn it is.
-  FScreenReader->SpeakDrop(player->FTeam, FDropCell, count);
+  const TDropRecord &drop = FGame->LastDrop();
+  Say([&drop, count] { return DropWords(drop, count); });
+  // Where the player's keyboard cursor starts at his next turn.
+  FBoardCursor.Dropped(drop.Team, drop.Point);
 }
 
 void TfrmMainUI::DoBoardChange(int32_t *) {
@@ -575,31 +572,28 @@ void TfrmMainUI::DoChoicePiece(TPieceItem *piece) {
   }
 
   ImagePiece->Canvas().StretchDraw(preview, *FPieceBitmap);
-  FScreenReader->NamePreview(FGame.get(), piece);
-  FScreenReader->NameList(FGame.get());
+  ImagePiece->setAccessibleName(PreviewName(piece));
+  NameForScreenReader();
   // A piece the keys are moving stays on the keyboard's cell; any other goes to the pointer,
   // wherever the pointer is.
-  FFloatingPiece->Show(*FPieceBitmap, PanelBoard->hasFocus(), FBoardCursor.Cell(), CellSize());
+  const TPoint cell = FBoardCursor.Cell();
+  FFloatingPiece->Show(*FPieceBitmap, PanelBoard->hasFocus()
+                                          ? std::optional(PanelBoard->CellRect(cell.X, cell.Y))
+                                          : std::nullopt);
 }
 
 void TfrmMainUI::DoChangePlayer(TPlayUser *player) {
   Diagnostics().Log("OnChangePlayer");
   FFloatingPiece->Stop();
-  for (TShape *shape : {ShapeRed, ShapeBlue, ShapeGreen, ShapeYellow})
-    shape->SetPenStyle(TPenStyle::psClear);
-  FScreenReader->NameMarkers(FGame.get());
-  FScreenReader->NameList(FGame.get());
+  FMarkers->Outline(player ? player->FTeam : 0);
+  NameForScreenReader();
   if (!player)
     return;
-  if (TeamIndex(player->FTeam) >= 0) {
-    TeamControls(player->FTeam).Shape->SetPenStyle(TPenStyle::psSolid);
-    FBoardCursor.StartTurn(player->FTeam);
-    PanelBoard->SetCurrentCell(FBoardCursor.Cell().X, FBoardCursor.Cell().Y);
-  }
+  FBoardCursor.StartTurn(player->FTeam);
 
   ImagePiece->Canvas().BrushColor = clWhite;
   ImagePiece->Canvas().FillRect({0, 0, ImagePiece->width(), ImagePiece->height()});
-  FScreenReader->NamePreview(FGame.get(), nullptr);
+  ImagePiece->setAccessibleName(PreviewName(nullptr));
 
   // A new size empties the image list.
   ImageListPieceList->SetSize(ListIconSize, ListIconSize);
@@ -630,12 +624,4 @@ void TfrmMainUI::DoPlayEnd(TPlayUser *winner) {
   if (!winner || TeamIndex(winner->FTeam) < 0)
     return;
   ShowMessage(this, QMessageBox::Information, Application->Title(), WinnerMessage(winner->FTeam));
-}
-
-TfrmMainUI::TTeamControls TfrmMainUI::TeamControls(int32_t team) const {
-  const TTeamControls markers[] = {{LabelRed, ShapeRed},
-                                   {LabelBlue, ShapeBlue},
-                                   {LabelGreen, ShapeGreen},
-                                   {LabelYellow, ShapeYellow}};
-  return markers[TeamIndex(team)];
 }

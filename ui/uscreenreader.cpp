@@ -1,26 +1,13 @@
-// What a screen reader reads and hears in the main window: each control's Korean name and
-// description, the names that follow the game (the list with whose turn it is, the markers, the
-// pieces, the board's cells), and the sentences spoken as the game goes on.
+// What a screen reader reads and hears in the main window, as words made from the game's state.
 #include "ui/uscreenreader.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QList>
 #include <QStringList>
-#include <QToolButton>
 
 #include "engine/uplaymorvane.h"
-#include "toolkit/uannouncer.h"
-#include "toolkit/uimage.h"
-#include "toolkit/ulistview.h"
-#include "toolkit/upanel.h"
-#include "toolkit/ushape.h"
-#include "ui/ufrmmainui.h"
+#include "ui/uteams.h"
 
 namespace {
-constexpr const char *KoreanTeamNames[] = {"빨강", "파랑", "초록", "노랑"};
-
 // The shapes' names in the order of the templates; with the size they tell every piece apart.
 constexpr const char *ShapeNames[PieceCount] = {
     "점",  "막대", "막대", "V자", "막대", "L자", "T자", "네모", "Z자", "막대", "L자",
@@ -61,11 +48,8 @@ QString ColumnWords(uint8_t columns) {
   return words + QStringLiteral("열");
 }
 
-// "놓을 수 있음", "놓을 수 없음: 시작 칸을 덮어야 합니다": whether the chosen piece may go to the
-// cell.
-QString FitWords(const TPlayMorvane &game, TPoint cell) {
-  const TPlacement placement =
-      CheckPlacement(game.FBoard->Cells, game.FCurrentPiece, cell.X, cell.Y);
+// "놓을 수 있음", "놓을 수 없음: 시작 칸을 덮어야 합니다": whether the chosen piece may go there.
+QString FitWords(TPlacement placement) {
   return placement == TPlacement::Fits
              ? QStringLiteral("놓을 수 있음")
              : QStringLiteral("놓을 수 없음: ") + PlacementWords(placement);
@@ -76,24 +60,7 @@ int32_t SquaresToMove(const TPlayMorvane *game) {
   return game && game->FCurrentPlayer ? game->FCurrentPlayer->RemainingSquares() : -1;
 }
 
-QString ListName(const TPlayMorvane *game) {
-  const QString hand = QStringLiteral("가진 조각");
-  if (SquaresToMove(game) < 0)
-    return hand;
-  QString name = QStringLiteral("%1 차례, 남은 칸 %2: ")
-                     .arg(QString::fromUtf8(KoreanTeamName(game->FCurrentPlayer->FTeam)))
-                     .arg(SquaresToMove(game)) +
-                 hand;
-  if (!game->FCurrentPiece)
-    name += QStringLiteral(", 고른 조각 없음");
-  return name;
-}
 } // namespace
-
-const char *KoreanTeamName(int32_t team) {
-  const int32_t index = TeamIndex(team);
-  return index < 0 ? "" : KoreanTeamNames[index];
-}
 
 QString PieceWords(const int32_t *grid) {
   const TPieceRows rows = PieceRows(grid);
@@ -135,82 +102,44 @@ QString PlacementWords(TPlacement placement) {
   return {};
 }
 
-TScreenReaderTexts::TScreenReaderTexts(TfrmMainUI &form)
-    : FForm(form), FAnnouncer(new TAnnouncer(&form)) {}
-
-void TScreenReaderTexts::NameControls() {
-  const auto describe = [](QWidget *control, const char *name, const char *description) {
-    if (name)
-      control->setAccessibleName(QString::fromUtf8(name));
-    control->setAccessibleDescription(QString::fromUtf8(description));
-  };
-  describe(FForm.ButtonStart, nullptr, "고른 인원으로 새 판을 시작합니다.");
-  describe(FForm.ButtonEnd, nullptr, "판을 멈춥니다. 멈춘 판은 이어 할 수 없습니다.");
-  describe(FForm.ButtonGiveUp, nullptr,
-           "이번 판에서 물러납니다. 남은 칸은 승자를 가릴 때 그대로 셉니다.");
-  describe(FForm.RadioButtonTwo, nullptr, "두 사람: 빨강과 노랑, 판 가운데에 벽 25개.");
-  describe(FForm.RadioButtonFour, nullptr, "네 사람: 빨강, 파랑, 초록, 노랑.");
-  describe(FForm.SpeedButtonAbout, "정보", "프로그램 정보 창을 엽니다. Alt+?");
-  describe(FForm.ListViewPieceList, nullptr,
-           "둘 차례인 사람이 가진 조각. 화살표 키로 고르고 Tab으로 판에 갑니다.");
-  describe(FForm.PanelBoard, "게임판",
-           "화살표 키로 칸을 옮기면 고른 조각의 가운데 칸이 따라갑니다. Enter나 Space로 놓고, "
-           "휠로 조각을 돌립니다.");
-  describe(FForm.ImageBoard, "판 그림",
-           "마우스 단추를 떼는 칸에 고른 조각의 가운데 칸이 놓입니다.");
-  describe(FForm.ImageTarget, "고른 조각", "마우스나 화살표 키를 따라 판 위를 움직입니다.");
-  describe(FForm.ImagePiece, nullptr, "두 번 누르거나 F12를 누르면 디버그 창이 열립니다.");
-  describe(FAnnouncer, "알림", "판에서 일어난 일을 화면 읽기 프로그램에 알립니다.");
-  // The circles are the markers' pictures: their numbers carry the names, read once.
-  for (const int32_t team : TeamOrder)
-    describe(FForm.TeamControls(team).Label, nullptr,
-             "손에 남은 칸 수. 검은 테두리가 있는 색이 둘 차례입니다.");
-  const struct {
-    QPushButton *Button;
-    const char *Tip;
-  } transforms[] = {{FForm.ButtonClockwise, "조각을 시계 방향으로 돌립니다 (R)"},
-                    {FForm.ButtonCounterclockwise, "조각을 반시계 방향으로 돌립니다 (Shift+R)"},
-                    {FForm.ButtonSymmetrical, "조각을 좌우로 뒤집습니다 (F)"},
-                    {FForm.ButtonFlipVertical, "조각을 위아래로 뒤집습니다 (Shift+F)"}};
-  for (const auto &transform : transforms)
-    transform.Button->setToolTip(QString::fromUtf8(transform.Tip));
-}
-
-void TScreenReaderTexts::NameMarkers(const TPlayMorvane *game) {
-  for (const int32_t team : TeamOrder) {
-    const TPlayUser *player = nullptr;
-    if (game)
-      for (const auto &candidate : game->FPlayers->FItems)
-        if (candidate->FTeam == team)
-          player = candidate.get();
-    QString name = QString::fromUtf8(KoreanTeamName(team));
-    if (player) {
-      if (player == game->FCurrentPlayer)
-        name += QStringLiteral(" (차례)");
-      else if (!player->FPlaying)
-        name += QStringLiteral(" (포기)");
-      name += QStringLiteral(": 남은 칸 %1").arg(player->RemainingSquares());
-    }
-    FForm.TeamControls(team).Label->setAccessibleName(name);
+TControlWords ControlWords(TNamedControl control) {
+  switch (control) {
+  case TNamedControl::Start:
+    return {nullptr, "고른 인원으로 새 판을 시작합니다."};
+  case TNamedControl::End:
+    return {nullptr, "판을 멈춥니다. 멈춘 판은 이어 할 수 없습니다."};
+  case TNamedControl::GiveUp:
+    return {nullptr, "이번 판에서 물러납니다. 남은 칸은 승자를 가릴 때 그대로 셉니다."};
+  case TNamedControl::TwoPlayers:
+    return {nullptr, "두 사람: 빨강과 노랑, 판 가운데에 벽 25개."};
+  case TNamedControl::FourPlayers:
+    return {nullptr, "네 사람: 빨강, 파랑, 초록, 노랑."};
+  case TNamedControl::About:
+    return {"정보", "프로그램 정보 창을 엽니다. Alt+?"};
+  case TNamedControl::PieceList:
+    return {nullptr, "둘 차례인 사람이 가진 조각. 화살표 키로 고르고 Tab으로 판에 갑니다."};
+  case TNamedControl::Board:
+    return {"게임판", "화살표 키로 칸을 옮기면 고른 조각의 가운데 칸이 따라갑니다. Enter나 "
+                      "Space로 놓고, 휠로 조각을 돌립니다."};
+  case TNamedControl::BoardPicture:
+    return {"판 그림", "마우스 단추를 떼는 칸에 고른 조각의 가운데 칸이 놓입니다."};
+  case TNamedControl::FloatingPicture:
+    return {"고른 조각", "마우스나 화살표 키를 따라 판 위를 움직입니다."};
+  case TNamedControl::Preview:
+    return {nullptr, "두 번 누르거나 F12를 누르면 디버그 창이 열립니다."};
+  case TNamedControl::Announcer:
+    return {"알림", "판에서 일어난 일을 화면 읽기 프로그램에 알립니다."};
+  case TNamedControl::Marker:
+    return {nullptr, "손에 남은 칸 수. 검은 테두리가 있는 색이 둘 차례입니다."};
   }
+  return {nullptr, ""};
 }
 
-void TScreenReaderTexts::NamePreview(const TPlayMorvane *game, const TPieceItem *piece) {
-  FForm.ImagePiece->setAccessibleName(piece && game && game->FCurrentPlayer
-                                          ? QStringLiteral("미리 보기, ") + PieceWords(piece->FData)
-                                          : QStringLiteral("미리 보기: 고른 조각 없음"));
-}
-
-void TScreenReaderTexts::NameList(const TPlayMorvane *game) {
-  FForm.ListViewPieceList->setAccessibleName(ListName(game));
-}
-
-QString TScreenReaderTexts::BoardCellWords(const TPlayMorvane *game, TPoint cell,
-                                           TPoint cursor) const {
+QString CellWords(const TPlayMorvane *game, TPoint cell, bool keyboardCell) {
   QString words = QStringLiteral("%1행 %2열").arg(cell.X + 1).arg(cell.Y + 1);
   if (!game)
     return words;
-  const TCellContent content = CellContent(game->FBoard->Cells, cell);
+  const TCellContent content = game->CellAt(cell);
   const QString team = QString::fromUtf8(KoreanTeamName(content.Team));
   switch (content.Kind) {
   case TCellContent::Empty:
@@ -226,60 +155,70 @@ QString TScreenReaderTexts::BoardCellWords(const TPlayMorvane *game, TPoint cell
     words += QStringLiteral(", ") + team + QStringLiteral(" 시작 칸");
     break;
   }
-  if (cell == cursor && game->FCurrentPlayer && game->FCurrentPiece)
-    words += QStringLiteral(", 조각 가운데 자리, ") + FitWords(*game, cell);
+  if (const std::optional<TPlacement> placement = game->PlacementAt(cell);
+      keyboardCell && placement)
+    words += QStringLiteral(", 조각 가운데 자리, ") + FitWords(*placement);
   return words;
 }
 
-QString TScreenReaderTexts::GiveUpQuestion(const TPlayMorvane *game) const {
-  const QString question = QStringLiteral("포기하시겠습니까?");
-  if (!game || !game->FCurrentPlayer)
-    return question;
-  return QString::fromUtf8(KoreanTeamName(game->FCurrentPlayer->FTeam)) + QStringLiteral(", ") +
-         question;
-}
-
-void TScreenReaderTexts::SpeakTransform(const TPlayMorvane *game, TTransform transform,
-                                        bool onBoard, TPoint cursor) {
-  if (!TAnnouncer::Heard() || !game || !game->FCurrentPlayer)
-    return;
-  if (!game->FCurrentPiece) {
-    FAnnouncer->Announce(QStringLiteral("고른 조각이 없습니다"));
-    return;
-  }
+QString TransformWords(const TPlayMorvane &game, TTransform transform,
+                       std::optional<TPoint> keyboardCell) {
+  if (!game.FCurrentPiece)
+    return QStringLiteral("고른 조각이 없습니다");
   const QString done[] = {QStringLiteral("시계 방향으로 돌림"),
                           QStringLiteral("반시계 방향으로 돌림"), QStringLiteral("좌우로 뒤집음"),
                           QStringLiteral("위아래로 뒤집음")};
   QString sentence = done[static_cast<int>(transform)] + QStringLiteral(". ") +
-                     PieceWords(game->FCurrentPiece->FData);
-  if (onBoard)
-    sentence += QStringLiteral(". ") + FitWords(*game, cursor);
-  FAnnouncer->Announce(sentence);
+                     PieceWords(game.FCurrentPiece->FData);
+  if (const std::optional<TPlacement> placement =
+          keyboardCell ? game.PlacementAt(*keyboardCell) : std::nullopt)
+    sentence += QStringLiteral(". ") + FitWords(*placement);
+  return sentence;
 }
 
-void TScreenReaderTexts::SpeakRefusedDrop(const TPlayMorvane *game, TPoint cell) {
-  if (!TAnnouncer::Heard() || !game || !game->FCurrentPlayer)
-    return;
-  if (!game->FCurrentPiece) {
-    FAnnouncer->Announce(QStringLiteral("고른 조각이 없습니다"));
-    return;
+QString RefusedDropWords(std::optional<TPlacement> placement) {
+  return placement ? QStringLiteral("놓을 수 없습니다: ") + PlacementWords(*placement)
+                   : QStringLiteral("고른 조각이 없습니다");
+}
+
+QString DropWords(const TDropRecord &drop, int32_t squaresLeft) {
+  return QStringLiteral("%1, %2행 %3열에 놓았습니다. 남은 칸 %4")
+      .arg(QString::fromUtf8(KoreanTeamName(drop.Team)))
+      .arg(drop.Point.X + 1)
+      .arg(drop.Point.Y + 1)
+      .arg(squaresLeft);
+}
+
+QString ListName(const TPlayMorvane *game) {
+  const QString hand = QStringLiteral("가진 조각");
+  if (SquaresToMove(game) < 0)
+    return hand;
+  QString name = QStringLiteral("%1 차례, 남은 칸 %2: ")
+                     .arg(QString::fromUtf8(KoreanTeamName(game->FCurrentPlayer->FTeam)))
+                     .arg(SquaresToMove(game)) +
+                 hand;
+  if (!game->FCurrentPiece)
+    name += QStringLiteral(", 고른 조각 없음");
+  return name;
+}
+QString MarkerName(const TPlayMorvane *game, int32_t team) {
+  const TPlayUser *player = nullptr;
+  if (game)
+    for (const auto &candidate : game->FPlayers->FItems)
+      if (candidate->FTeam == team)
+        player = candidate.get();
+  QString name = QString::fromUtf8(KoreanTeamName(team));
+  if (player) {
+    if (player == game->FCurrentPlayer)
+      name += QStringLiteral(" (차례)");
+    else if (!player->FPlaying)
+      name += QStringLiteral(" (포기)");
+    name += QStringLiteral(": 남은 칸 %1").arg(player->RemainingSquares());
   }
-  FAnnouncer->Announce(
-      QStringLiteral("놓을 수 없습니다: ") +
-      PlacementWords(CheckPlacement(game->FBoard->Cells, game->FCurrentPiece, cell.X, cell.Y)));
+  return name;
 }
 
-void TScreenReaderTexts::SpeakDrop(int32_t team, TPoint cell, int32_t squaresLeft) {
-  if (!TAnnouncer::Heard())
-    return;
-  FAnnouncer->Announce(QStringLiteral("%1, %2행 %3열에 놓았습니다. 남은 칸 %4")
-                           .arg(QString::fromUtf8(KoreanTeamName(team)))
-                           .arg(cell.X + 1)
-                           .arg(cell.Y + 1)
-                           .arg(squaresLeft));
-}
-
-void TScreenReaderTexts::SpeakTurn(const TPlayMorvane *game) {
-  if (TAnnouncer::Heard() && SquaresToMove(game) >= 0)
-    FAnnouncer->Announce(ListName(game));
+QString PreviewName(const TPieceItem *piece) {
+  return piece ? QStringLiteral("미리 보기, ") + PieceWords(piece->FData)
+               : QStringLiteral("미리 보기: 고른 조각 없음");
 }

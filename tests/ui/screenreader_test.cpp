@@ -29,6 +29,7 @@
 #include "toolkit/upanel.h"
 #include "toolkit/ushape.h"
 #include "ui/uscreenreader.h"
+#include "ui/uteams.h"
 
 namespace {
 
