@@ -14,7 +14,7 @@
 
 #include "debug/ufrmdebug.h"
 #include "engine/uplaymorvane.h"
-#include "tests/support/ulegaldrops.h"
+#include "tests/support/uplacementmodel.h"
 #include "tests/support/utiles.h"
 #include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"

@@ -23,7 +23,8 @@
 
 #include "debug/ufrmdebug.h"
 #include "engine/uplaymorvane.h"
-#include "tests/support/ulegaldrops.h"
+#include "tests/support/uplacementmodel.h"
+#include "tests/support/urulestestsupport.h"
 #include "tests/ui/ui_test_support.h"
 #include "toolkit/ulistview.h"
 #include "toolkit/upanel.h"
@@ -537,6 +538,34 @@ TEST(PieceWords, ReadTheRowsFromTheTopAndTheColumnsFromTheLeft) {
     for (int turn = 0; turn < example.Turns; ++turn)
       piece.RotateClockwise();
     EXPECT_EQ(PieceWords(piece.FData), QString::fromUtf8(example.Words));
+  }
+}
+
+// Each reason a drop is refused, in the words a player hears, on a small board: Red's piece at a
+// position of his hand, dropped on a cell.
+TEST(ScreenReaderWords, NameEveryReasonForARefusedDrop) {
+  const struct {
+    std::vector<std::string> Board;
+    int32_t Piece;
+    TPoint Cell;
+    const char *Heard;
+  } cases[] = {
+      {{}, 1, {0, 0}, "놓을 수 없습니다: 판 밖으로 나갑니다"},
+      {{".#"}, 0, {0, 1}, "놓을 수 없습니다: 벽에 걸립니다"},
+      {{"R"}, 0, {0, 0}, "놓을 수 없습니다: 놓인 조각과 겹칩니다"},
+      {{"R"}, 0, {0, 1}, "놓을 수 없습니다: 같은 색 조각과 변이 닿습니다"},
+      {{}, 0, {5, 5}, "놓을 수 없습니다: 시작 칸을 덮어야 합니다"},
+      {{"R"}, 0, {5, 5}, "놓을 수 없습니다: 같은 색 조각과 꼭짓점으로 닿아야 합니다"},
+  };
+  for (const auto &refusal : cases) {
+    SCOPED_TRACE(refusal.Heard);
+    TPlayMorvane game(nullptr);
+    game.GameStart(gmFourPlayers);
+    EXPECT_EQ(RefusedDropWords(game.PlacementAt(refusal.Cell)),
+              QStringLiteral("고른 조각이 없습니다"));
+    LayBoard(game.FBoard->Cells, refusal.Board);
+    game.ChoicePiece(refusal.Piece);
+    EXPECT_EQ(RefusedDropWords(game.PlacementAt(refusal.Cell)), QString::fromUtf8(refusal.Heard));
   }
 }
 
