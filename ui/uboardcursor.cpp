@@ -28,3 +28,22 @@ void TBoardCursor::Dropped(int32_t team, TPoint cell) {
   if (index >= 0)
     FLastDrops[index] = cell;
 }
+
+bool TBoardCursor::MoveByKey(int key, Qt::KeyboardModifiers) {
+  switch (key) {
+  case Qt::Key_Left:
+    Move(0, -1);
+    return true;
+  case Qt::Key_Right:
+    Move(0, 1);
+    return true;
+  case Qt::Key_Up:
+    Move(-1, 0);
+    return true;
+  case Qt::Key_Down:
+    Move(1, 0);
+    return true;
+  default:
+    return false;
+  }
+}

@@ -1,6 +1,7 @@
 // The keyboard's cursor on the board: the cell where the chosen piece's centre square goes.
 #pragma once
 
+#include <Qt>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,8 @@ public:
   void StartTurn(int32_t team);
   // Moves by whole cells, staying on the board, as the pointer does.
   void Move(int32_t rows, int32_t columns);
+  // Moves as a key asks (the arrows a cell at a time); false for a key that moves nothing.
+  bool MoveByKey(int key, Qt::KeyboardModifiers modifiers);
   // The team's piece went to the drop point.
   void Dropped(int32_t team, TPoint cell);
 

@@ -31,6 +31,7 @@
 #include "ui/uclosequestion.h"
 #include "ui/ufloatingpiece.h"
 #include "ui/ufrmabout.h"
+#include "ui/uhandlist.h"
 #include "ui/uscreenreader.h"
 #include "ui/uteammarkers.h"
 #include "ui/uteams.h"
@@ -45,7 +46,6 @@ constexpr TColor PreviewBackColor = RGBColor(238, 238, 238);
 constexpr TColor MarkerOutlineColor = clBlack;
 constexpr int MarkerOutlineWidth = 2;
 constexpr int TimerInterval = 10;
-constexpr int ListIconSize = 24;
 
 // The captions that sighted players read as the game goes on.
 QString WinnerMessage(int32_t team) {
@@ -66,15 +66,6 @@ constexpr const char *CounterclockwiseTip = "조각을 반시계 방향으로 �
 constexpr const char *SymmetricalTip = "조각을 좌우로 뒤집습니다 (F)";
 constexpr const char *FlipVerticalTip = "조각을 위아래로 뒤집습니다 (Shift+F)";
 } // namespace
-
-void MakeListIcon(const TBitmap &source, TBitmap &target) {
-  target.SetWidth(ListIconSize);
-  target.SetHeight(ListIconSize);
-  const TRect whole{0, 0, ListIconSize, ListIconSize};
-  target.Canvas().BrushColor = clFuchsia;
-  target.Canvas().FillRect(whole);
-  target.Canvas().StretchDraw(whole, source);
-}
 
 TfrmMainUI::TfrmMainUI()
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -200,6 +191,7 @@ void TfrmMainUI::CreateControls() {
 
   ImageListPieceList = new TImageList(this);
   ListViewPieceList->SetImages(ImageListPieceList);
+  FHandList = std::make_unique<THandList>(ListViewPieceList, ImageListPieceList);
   Timer = new TTimer(this);
   Timer->setInterval(TimerInterval);
 
@@ -451,35 +443,18 @@ void TfrmMainUI::ImagePieceDblClick(QObject *) {
   frmDebug->activateWindow();
 }
 
-void TfrmMainUI::PanelBoardKeyDown(QObject *, int &key, Qt::KeyboardModifiers) {
+void TfrmMainUI::PanelBoardKeyDown(QObject *, int &key, Qt::KeyboardModifiers shift) {
   // The cursor moves in a game with or without a piece: a screen reader reads the cells it
   // passes.
   if (!FGame || !FGame->FCurrentPlayer)
     return;
-  switch (key) {
-  case Qt::Key_Left:
-    FBoardCursor.Move(0, -1);
-    break;
-  case Qt::Key_Right:
-    FBoardCursor.Move(0, 1);
-    break;
-  case Qt::Key_Up:
-    FBoardCursor.Move(-1, 0);
-    break;
-  case Qt::Key_Down:
-    FBoardCursor.Move(1, 0);
-    break;
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-  case Qt::Key_Space:
+  if (FBoardCursor.MoveByKey(key, shift)) {
+    key = 0;
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
     key = 0;
     if (DropPiece(true, FBoardCursor.Cell()))
       FocusForNextMove();
-    return;
-  default:
-    return;
   }
-  key = 0;
 }
 
 void TfrmMainUI::PanelBoardMouseWheel(QObject *, int notches) {
@@ -558,18 +533,7 @@ void TfrmMainUI::DoChoicePiece(TPieceItem *piece) {
   ImagePiece->Canvas().FillRect(preview);
   FGame->DrawPiece(piece, FPieceBitmap.get());
 
-  // A piece chosen from the list also changes its icon; one turned after the selection was
-  // cleared leaves the list as it was.
-  const QList<QListWidgetItem *> selection = ListViewPieceList->selectedItems();
-  if (!selection.isEmpty()) {
-    TBitmap icon;
-    TBitmap mask;
-    MakeListIcon(*FPieceBitmap, icon);
-    mask.Assign(icon);
-    mask.Mask(clFuchsia);
-    ImageListPieceList->Replace(ListViewPieceList->row(selection.first()), icon, mask);
-    selection.first()->setData(Qt::AccessibleTextRole, PieceWords(piece->FData));
-  }
+  FHandList->ReplaceSelected(*FPieceBitmap, PieceWords(piece->FData));
 
   ImagePiece->Canvas().StretchDraw(preview, *FPieceBitmap);
   ImagePiece->setAccessibleName(PreviewName(piece));
@@ -595,26 +559,10 @@ void TfrmMainUI::DoChangePlayer(TPlayUser *player) {
   ImagePiece->Canvas().FillRect({0, 0, ImagePiece->width(), ImagePiece->height()});
   ImagePiece->setAccessibleName(PreviewName(nullptr));
 
-  // A new size empties the image list.
-  ImageListPieceList->SetSize(ListIconSize, ListIconSize);
-  TBitmap picture;
-  TBitmap icon;
-  for (int32_t i = 0; i < player->FPieces->Count(); ++i) {
-    FGame->DrawPlayerPiece(i, &picture);
-    MakeListIcon(picture, icon);
-    ImageListPieceList->AddMasked(icon, clFuchsia);
-  }
-  ImageListPieceList->SetMasked(true);
-
-  // The captions number the pieces; a screen reader reads what each one is.
-  ListViewPieceList->BeginUpdate();
-  ListViewPieceList->clear();
-  for (int i = 0; i < ImageListPieceList->Count(); ++i)
-    ListViewPieceList->AddItem(QStringLiteral("Block%1").arg(i + 1), i)
-        ->setData(Qt::AccessibleTextRole, PieceWords(player->FPieces->GetItem(i)->FData));
-  // No piece is chosen yet, so no item is current.
-  ListViewPieceList->ClearCurrent();
-  ListViewPieceList->EndUpdate();
+  FHandList->Fill(
+      player->FPieces->Count(),
+      [this](int32_t i, TBitmap &picture) { FGame->DrawPlayerPiece(i, &picture); },
+      [player](int32_t i) { return PieceWords(player->FPieces->GetItem(i)->FData); });
 }
 
 void TfrmMainUI::DoPlayEnd(TPlayUser *winner) {

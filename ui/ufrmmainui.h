@@ -11,6 +11,7 @@
 #include "toolkit/ubitmap.h"
 #include "ui/uboardcursor.h"
 #include "ui/ucallguard.h"
+#include "ui/uhandlist.h"
 #include "ui/uscreenreader.h"
 
 class QLabel;
@@ -138,11 +139,9 @@ private:
   TCloseQuestion *FCloseQuestion;
   TAnnouncer *FAnnouncer;
   std::unique_ptr<TTeamMarkers> FMarkers;
+  std::unique_ptr<THandList> FHandList;
   std::unique_ptr<TFloatingPiece> FFloatingPiece;
 };
-
-// The window's piece picture shrunk to a list icon: 24 x 24 on fuchsia.
-void MakeListIcon(const TBitmap &source, TBitmap &target);
 
 // The main window of the run, from the moment the application creates it.
 extern TfrmMainUI *frmMainUI;
