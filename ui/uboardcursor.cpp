@@ -29,8 +29,23 @@ void TBoardCursor::Dropped(int32_t team, TPoint cell) {
     FLastDrops[index] = cell;
 }
 
-bool TBoardCursor::MoveByKey(int key, Qt::KeyboardModifiers) {
+bool TBoardCursor::MoveByKey(int key, Qt::KeyboardModifiers modifiers) {
+  constexpr int32_t Last = BoardPlaySize - 1;
+  constexpr int32_t Page = 5;
+  const bool control = modifiers & Qt::ControlModifier;
   switch (key) {
+  case Qt::Key_Home:
+    MoveTo(control ? TPoint{0, 0} : TPoint{FCell.X, 0});
+    return true;
+  case Qt::Key_End:
+    MoveTo(control ? TPoint{Last, Last} : TPoint{FCell.X, Last});
+    return true;
+  case Qt::Key_PageUp:
+    Move(-Page, 0);
+    return true;
+  case Qt::Key_PageDown:
+    Move(Page, 0);
+    return true;
   case Qt::Key_Left:
     Move(0, -1);
     return true;

@@ -30,7 +30,8 @@ public:
   void StartTurn(int32_t team);
   // Moves by whole cells, staying on the board, as the pointer does.
   void Move(int32_t rows, int32_t columns);
-  // Moves as a key asks (the arrows a cell at a time); false for a key that moves nothing.
+  // Moves as a key asks: an arrow a cell, Home and End to the row's first and last cell, Page Up
+  // and Page Down five rows, Ctrl+Home and Ctrl+End to the board's corners; false for another.
   bool MoveByKey(int key, Qt::KeyboardModifiers modifiers);
   // The team's piece went to the drop point.
   void Dropped(int32_t team, TPoint cell);

@@ -191,7 +191,8 @@ void TfrmMainUI::CreateControls() {
 
   ImageListPieceList = new TImageList(this);
   ListViewPieceList->SetImages(ImageListPieceList);
-  FHandList = std::make_unique<THandList>(ListViewPieceList, ImageListPieceList);
+  FHandList = new THandList(ListViewPieceList, ImageListPieceList,
+                            [this](bool last) { Say([last] { return ListEndWords(last); }); });
   Timer = new TTimer(this);
   Timer->setInterval(TimerInterval);
 
@@ -271,6 +272,20 @@ void TfrmMainUI::ConnectHandlers() {
   onKey(QKeySequence(Qt::Key_F), ButtonSymmetrical, &TfrmMainUI::ButtonSymmetricalClick);
   onKey(QKeySequence(Qt::SHIFT | Qt::Key_F), ButtonFlipVertical,
         &TfrmMainUI::ButtonFlipVerticalClick);
+  // The keys that find places on the board, from the list or from the board, and that read the
+  // score and the walls, wherever the focus is.
+  const std::pair<QKeySequence, std::function<void()>> finders[] = {
+      {QKeySequence(Qt::Key_N), [this] { FindPlace(true); }},
+      {QKeySequence(Qt::SHIFT | Qt::Key_N), [this] { FindPlace(false); }},
+      {QKeySequence(Qt::Key_C), [this] { FindCorner(true); }},
+      {QKeySequence(Qt::SHIFT | Qt::Key_C), [this] { FindCorner(false); }},
+      {QKeySequence(Qt::Key_S), [this] { Say([this] { return ScoreWords(*FGame); }); }},
+      {QKeySequence(Qt::Key_W), [this] { Say([this] { return WallWords(*FGame); }); }}};
+  for (const auto &[keys, find] : finders)
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, find = find] {
+      if (FGame)
+        find();
+    });
   // The debug window from the keyboard, as a double click on the preview opens it.
   auto *debugKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
   connect(debugKey, &QShortcut::activated, this, [this] { ImagePieceDblClick(ImagePiece); });
@@ -374,6 +389,8 @@ void TfrmMainUI::ButtonGiveUpClick(QObject *) {
     return;
   }
   FFloatingPiece->Hide();
+  if (const TPlayUser *player = FGame->FCurrentPlayer)
+    Say([player] { return GiveUpWords(player->FTeam, player->RemainingSquares()); });
   {
     const TCallGuard::TCall call(FGameGuard);
     FGame->GiveUp();
@@ -466,8 +483,50 @@ void TfrmMainUI::PanelBoardMouseWheel(QObject *, int notches) {
 
 void TfrmMainUI::PanelBoardEnter(QObject *) {
   // The cursor stays where it is; the chosen piece comes to it.
-  if (FGame && FGame->FCurrentPiece && ImageTarget->isVisible())
-    FBoardCursor.MoveTo(FBoardCursor.Cell());
+  if (!FGame || !FGame->FCurrentPiece || !ImageTarget->isVisible())
+    return;
+  FBoardCursor.MoveTo(FBoardCursor.Cell());
+  Say(CentreSquareWords);
+}
+
+void TfrmMainUI::GoToCell(TPoint cell) {
+  // A screen reader reads a cell as the focus comes to it, and nothing for a focus that stays.
+  const bool stays = PanelBoard->hasFocus() && cell == FBoardCursor.Cell();
+  PanelBoard->setFocus(Qt::OtherFocusReason);
+  FBoardCursor.MoveTo(cell);
+  if (stays)
+    Say([this, cell] { return CellWords(FGame.get(), cell, true); });
+}
+
+void TfrmMainUI::FindPlace(bool forwards) {
+  if (!FGame || !FGame->FCurrentPlayer)
+    return;
+  if (const std::optional<TPoint> found = FGame->NextFit(FBoardCursor.Cell(), forwards))
+    GoToCell(*found);
+  else
+    Say([this] { return NoFitWords(*FGame); });
+}
+
+void TfrmMainUI::FindCorner(bool forwards) {
+  if (!FGame || !FGame->FCurrentPlayer)
+    return;
+  const std::vector<TPoint> corners = FGame->OpenCorners(FGame->FCurrentPlayer->FTeam);
+  const auto count = static_cast<int32_t>(corners.size());
+  if (count == 0) {
+    Say([] { return CornerWords(0, 0); });
+    return;
+  }
+  // The first corner after the keyboard's cell in reading order, round the board.
+  const auto order = [](TPoint cell) { return cell.X * BoardPlaySize + cell.Y; };
+  const int32_t from = order(FBoardCursor.Cell());
+  int32_t found = forwards ? 0 : count - 1;
+  for (int32_t i = 0; i < count; ++i)
+    if (forwards ? order(corners[i]) > from : order(corners[count - 1 - i]) < from) {
+      found = forwards ? i : count - 1 - i;
+      break;
+    }
+  GoToCell(corners[found]);
+  Say([found, count] { return CornerWords(found + 1, count); });
 }
 
 bool TfrmMainUI::DropPiece(bool inCells, TPoint point) {
@@ -480,7 +539,7 @@ bool TfrmMainUI::DropPiece(bool inCells, TPoint point) {
   }
   if (!placed) {
     if (FGame && FGame->FCurrentPlayer && cell)
-      Say([this, cell] { return RefusedDropWords(FGame->PlacementAt(*cell)); });
+      Say([this, cell] { return RefusedDropWords(*FGame, *cell); });
     return false;
   }
   FFloatingPiece->Hide();
@@ -533,7 +592,7 @@ void TfrmMainUI::DoChoicePiece(TPieceItem *piece) {
   ImagePiece->Canvas().FillRect(preview);
   FGame->DrawPiece(piece, FPieceBitmap.get());
 
-  FHandList->ReplaceSelected(*FPieceBitmap, PieceWords(piece->FData));
+  FHandList->ReplaceSelected(*FPieceBitmap, piece->FData);
 
   ImagePiece->Canvas().StretchDraw(preview, *FPieceBitmap);
   ImagePiece->setAccessibleName(PreviewName(piece));
@@ -562,7 +621,7 @@ void TfrmMainUI::DoChangePlayer(TPlayUser *player) {
   FHandList->Fill(
       player->FPieces->Count(),
       [this](int32_t i, TBitmap &picture) { FGame->DrawPlayerPiece(i, &picture); },
-      [player](int32_t i) { return PieceWords(player->FPieces->GetItem(i)->FData); });
+      [player](int32_t i) { return player->FPieces->GetItem(i)->FData; });
 }
 
 void TfrmMainUI::DoPlayEnd(TPlayUser *winner) {
@@ -571,5 +630,6 @@ void TfrmMainUI::DoPlayEnd(TPlayUser *winner) {
   FocusForNextMove();
   if (!winner || TeamIndex(winner->FTeam) < 0)
     return;
+  Say([this] { return GameOverWords(*FGame); });
   ShowMessage(this, QMessageBox::Information, Application->Title(), WinnerMessage(winner->FTeam));
 }

@@ -1,11 +1,15 @@
 // The list of the pieces in hand: an icon and a caption per piece.
 #include "ui/uhandlist.h"
 
+#include <QKeyEvent>
 #include <QListWidgetItem>
+#include <QTimer>
+#include <utility>
 
 #include "toolkit/ubitmap.h"
 #include "toolkit/uimagelist.h"
 #include "toolkit/ulistview.h"
+#include "ui/uscreenreader.h"
 
 namespace {
 constexpr int ListIconSize = 24;
@@ -20,10 +24,28 @@ void MakeListIcon(const TBitmap &source, TBitmap &target) {
   target.Canvas().StretchDraw(whole, source);
 }
 
-THandList::THandList(TListView *list, TImageList *icons) : FList(list), FIcons(icons) {}
+THandList::THandList(TListView *list, TImageList *icons, std::function<void(bool)> stopped)
+    : QObject(list), FList(list), FIcons(icons), FStopped(std::move(stopped)) {
+  list->installEventFilter(this);
+}
+
+bool THandList::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == FList && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    const bool last = key == Qt::Key_Right || key == Qt::Key_Down;
+    // With an item current, an arrow that leaves it current found none further that way: the
+    // list has handled the key once the loop turns.
+    if ((last || key == Qt::Key_Left || key == Qt::Key_Up) && FList->currentItem())
+      QTimer::singleShot(0, this, [this, row = FList->currentRow(), last] {
+        if (FList->currentRow() == row)
+          FStopped(last);
+      });
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 void THandList::Fill(int32_t count, const std::function<void(int32_t, TBitmap &)> &draw,
-                     const std::function<QString(int32_t)> &words) {
+                     const std::function<const int32_t *(int32_t)> &grid) {
   // A new size empties the image list.
   FIcons->SetSize(ListIconSize, ListIconSize);
   TBitmap picture;
@@ -41,13 +63,13 @@ void THandList::Fill(int32_t count, const std::function<void(int32_t, TBitmap &)
   FList->clear();
   for (int i = 0; i < FIcons->Count(); ++i)
     FList->AddItem(QStringLiteral("Block%1").arg(i + 1), i)
-        ->setData(Qt::AccessibleTextRole, words(i));
+        ->setData(Qt::AccessibleTextRole, HandItemWords(i, count, grid(i)));
   // No piece is chosen yet, so no item is current.
   FList->ClearCurrent();
   FList->EndUpdate();
 }
 
-void THandList::ReplaceSelected(const TBitmap &picture, const QString &words) {
+void THandList::ReplaceSelected(const TBitmap &picture, const int32_t *grid) {
   // A piece turned after the selection was cleared leaves the list as it was.
   const QList<QListWidgetItem *> selection = FList->selectedItems();
   if (selection.isEmpty())
@@ -58,5 +80,6 @@ void THandList::ReplaceSelected(const TBitmap &picture, const QString &words) {
   mask.Assign(icon);
   mask.Mask(clFuchsia);
   FIcons->Replace(FList->row(selection.first()), icon, mask);
-  selection.first()->setData(Qt::AccessibleTextRole, words);
+  const int row = FList->row(selection.first());
+  selection.first()->setData(Qt::AccessibleTextRole, HandItemWords(row, FList->count(), grid));
 }

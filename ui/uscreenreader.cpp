@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <vector>
 
 #include "engine/uplaymorvane.h"
 #include "ui/uteams.h"
@@ -48,11 +49,58 @@ QString ColumnWords(uint8_t columns) {
   return words + QStringLiteral("열");
 }
 
-// "놓을 수 있음", "놓을 수 없음: 시작 칸을 덮어야 합니다": whether the chosen piece may go there.
-QString FitWords(TPlacement placement) {
-  return placement == TPlacement::Fits
-             ? QStringLiteral("놓을 수 있음")
-             : QStringLiteral("놓을 수 없음: ") + PlacementWords(placement);
+QString CellName(TPoint cell) {
+  return QStringLiteral("%1행 %2열").arg(cell.X + 1).arg(cell.Y + 1);
+}
+
+// "1행 1열", "1행 1열과 1행 2열", "1행 1열, 1행 2열과 2행 2열": "열" ends in a consonant.
+QString CellList(const std::vector<TPoint> &cells) {
+  QString words;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    words += (i == 0                  ? QString()
+              : i + 1 == cells.size() ? QStringLiteral("과 ")
+                                      : QStringLiteral(", ")) +
+             CellName(cells[i]);
+  return words;
+}
+
+QString TeamWords(int32_t team) {
+  return QString::fromUtf8(KoreanTeamName(team));
+}
+
+// "2칸 막대", as the list and the drops name a piece.
+QString PieceName(int32_t shape, int32_t squares) {
+  return QStringLiteral("%1칸 ").arg(squares) +
+         (shape < 0 ? QStringLiteral("조각") : QString::fromUtf8(ShapeNames[shape]));
+}
+
+QString ReasonWords(TPlacement placement) {
+  switch (placement) {
+  case TPlacement::Fits:
+    return {};
+  case TPlacement::OffBoard:
+    return QStringLiteral("판 밖으로 나갑니다");
+  case TPlacement::CoversWall:
+    return QStringLiteral("벽에 걸립니다");
+  case TPlacement::CoversSquare:
+    return QStringLiteral("놓인 조각과 겹칩니다");
+  case TPlacement::TouchesOwnEdge:
+    return QStringLiteral("같은 색 조각과 변이 닿습니다");
+  case TPlacement::MissesStartCorner:
+    return QStringLiteral("시작 칸을 덮어야 합니다");
+  case TPlacement::NoCornerContact:
+    return QStringLiteral("같은 색 조각과 꼭짓점으로 닿아야 합니다");
+  }
+  return {};
+}
+
+// Every player's squares left, and who gave up: "빨강 84칸, 파랑 89칸 포기".
+QString Squares(const TPlayMorvane &game) {
+  QStringList players;
+  for (const auto &player : game.FPlayers->FItems)
+    players << TeamWords(player->FTeam) + QStringLiteral(" %1칸").arg(player->RemainingSquares()) +
+                   (player->FPlaying ? QString() : QStringLiteral(" 포기"));
+  return players.join(QStringLiteral(", "));
 }
 
 // The player to move's squares left, or -1 with nobody to move.
@@ -78,28 +126,32 @@ QString PieceWords(const int32_t *grid) {
                     ColumnWords(rows.Columns[first]);
     first = last + 1;
   }
-  const QString name = shape < 0 ? QStringLiteral("조각") : QString::fromUtf8(ShapeNames[shape]);
-  return QStringLiteral("%1칸 %2: ").arg(squares).arg(name) + rowWords.join(QStringLiteral(", "));
+  // The reference square, which every piece covers and every turn keeps in place.
+  const TPieceExtent extent = PieceExtent(grid);
+  rowWords << QStringLiteral("가운데 %1줄 %2열")
+                  .arg(PieceCenter - extent.Top + 1)
+                  .arg(PieceCenter - extent.Left + 1);
+  return PieceName(shape, squares) + QStringLiteral(": ") + rowWords.join(QStringLiteral(", "));
 }
 
-QString PlacementWords(TPlacement placement) {
-  switch (placement) {
-  case TPlacement::Fits:
+QString HandItemWords(int32_t position, int32_t count, const int32_t *grid) {
+  return QStringLiteral("%1 / %2, ").arg(position + 1).arg(count) + PieceWords(grid);
+}
+
+QString PlacementWords(const TPlayMorvane &game, TPoint cell) {
+  const std::optional<TPlacement> placement = game.PlacementAt(cell);
+  if (!placement)
     return {};
-  case TPlacement::OffBoard:
-    return QStringLiteral("판 밖으로 나갑니다");
-  case TPlacement::CoversWall:
-    return QStringLiteral("벽에 걸립니다");
-  case TPlacement::CoversSquare:
-    return QStringLiteral("놓인 조각과 겹칩니다");
-  case TPlacement::TouchesOwnEdge:
-    return QStringLiteral("같은 색 조각과 변이 닿습니다");
-  case TPlacement::MissesStartCorner:
-    return QStringLiteral("시작 칸을 덮어야 합니다");
-  case TPlacement::NoCornerContact:
-    return QStringLiteral("같은 색 조각과 꼭짓점으로 닿아야 합니다");
-  }
-  return {};
+  const QString words = ReasonWords(*placement);
+  if (*placement == TPlacement::CoversWall)
+    for (int32_t k = 0; k < PieceGridCells; ++k) {
+      const TPoint square{cell.X - PieceCenter + k / PieceGridSize,
+                          cell.Y - PieceCenter + k % PieceGridSize};
+      if ((game.FCurrentPiece->FData[k] & cfBlock) &&
+          game.CellAt(square).Kind == TCellContent::Wall)
+        return words + QStringLiteral(" (") + CellName(square) + QLatin1Char(')');
+    }
+  return words;
 }
 
 TControlWords ControlWords(TNamedControl control) {
@@ -117,10 +169,13 @@ TControlWords ControlWords(TNamedControl control) {
   case TNamedControl::About:
     return {"정보", "프로그램 정보 창을 엽니다. Alt+?"};
   case TNamedControl::PieceList:
-    return {nullptr, "둘 차례인 사람이 가진 조각. 화살표 키로 고르고 Tab으로 판에 갑니다."};
+    return {nullptr, "둘 차례인 사람이 가진 조각. 조각마다 순서, 크기와 모양, 줄마다 칸을 "
+                     "읽습니다. 화살표 키로 고르고, N으로 놓을 칸을 찾거나 Tab으로 판에 갑니다."};
   case TNamedControl::Board:
-    return {"게임판", "화살표 키로 칸을 옮기면 고른 조각의 가운데 칸이 따라갑니다. Enter나 "
-                      "Space로 놓고, 휠로 조각을 돌립니다."};
+    return {"게임판", "칸을 옮기면 고른 조각의 가운데 칸이 따라갑니다. N과 Shift+N은 조각을 놓을 "
+                      "수 있는 다음 칸과 앞 칸, C와 Shift+C는 열린 모서리, 화살표는 한 칸, Home과 "
+                      "End는 줄의 처음과 끝, Page Up과 Page Down은 다섯 줄, Ctrl+Home과 Ctrl+End는 "
+                      "판의 모서리로 갑니다. Enter나 Space로 놓고, S는 점수, W는 벽을 읽습니다."};
   case TNamedControl::BoardPicture:
     return {"판 그림", "마우스 단추를 떼는 칸에 고른 조각의 가운데 칸이 놓입니다."};
   case TNamedControl::FloatingPicture:
@@ -136,29 +191,57 @@ TControlWords ControlWords(TNamedControl control) {
 }
 
 QString CellWords(const TPlayMorvane *game, TPoint cell, bool keyboardCell) {
-  QString words = QStringLiteral("%1행 %2열").arg(cell.X + 1).arg(cell.Y + 1);
+  QString words = CellName(cell);
   if (!game)
     return words;
   const TCellContent content = game->CellAt(cell);
-  const QString team = QString::fromUtf8(KoreanTeamName(content.Team));
-  switch (content.Kind) {
-  case TCellContent::Empty:
-    words += QStringLiteral(", 빈 칸");
-    break;
-  case TCellContent::Wall:
-    words += QStringLiteral(", 벽");
-    break;
-  case TCellContent::Square:
-    words += QStringLiteral(", ") + team + QStringLiteral(" 조각");
-    break;
-  case TCellContent::StartCorner:
-    words += QStringLiteral(", ") + team + QStringLiteral(" 시작 칸");
-    break;
-  }
-  if (const std::optional<TPlacement> placement = game->PlacementAt(cell);
-      keyboardCell && placement)
-    words += QStringLiteral(", 조각 가운데 자리, ") + FitWords(*placement);
+  const QString team = TeamWords(content.Team);
+  const QString what[] = {QStringLiteral("빈 칸"), QStringLiteral("벽"),
+                          team + QStringLiteral(" 조각"), team + QStringLiteral(" 시작 칸")};
+  const std::optional<TPlacement> placement = keyboardCell ? game->PlacementAt(cell) : std::nullopt;
+  // With a piece on the cell the verdict matters most; an empty cell goes without saying.
+  if (!placement || content.Kind != TCellContent::Empty)
+    words += QStringLiteral(", ") + what[content.Kind];
+  if (placement)
+    words += *placement == TPlacement::Fits
+                 ? QStringLiteral(", 놓을 수 있음")
+                 : QStringLiteral(", 놓을 수 없음: ") + PlacementWords(*game, cell);
   return words;
+}
+
+QString CentreSquareWords() {
+  return QStringLiteral("조각 가운데 자리");
+}
+
+QString NoFitWords(const TPlayMorvane &game) {
+  if (!game.FCurrentPiece)
+    return QStringLiteral("고른 조각이 없습니다");
+  return game.FitsInSomeOrientation()
+             ? QStringLiteral("이대로는 놓을 곳이 없습니다. 돌리거나 뒤집으면 놓을 곳이 있습니다")
+             : QStringLiteral("이 조각은 돌리거나 뒤집어도 놓을 곳이 없습니다");
+}
+
+QString CornerWords(int32_t found, int32_t count) {
+  return count == 0 ? QStringLiteral("열린 모서리가 없습니다")
+                    : QStringLiteral("열린 모서리 %1곳 중 %2번째").arg(count).arg(found);
+}
+
+QString ScoreWords(const TPlayMorvane &game) {
+  if (game.FPlayers->FItems.empty())
+    return QStringLiteral("시작한 판이 없습니다");
+  return Squares(game) + QStringLiteral(". ") +
+         (game.FCurrentPlayer ? TeamWords(game.FCurrentPlayer->FTeam) + QStringLiteral(" 차례")
+                              : QStringLiteral("판이 끝났습니다"));
+}
+
+QString WallWords(const TPlayMorvane &game) {
+  std::vector<TPoint> walls;
+  for (int32_t row = 0; row < BoardPlaySize; ++row)
+    for (int32_t column = 0; column < BoardPlaySize; ++column)
+      if (game.CellAt({row, column}).Kind == TCellContent::Wall)
+        walls.push_back({row, column});
+  return walls.empty() ? QStringLiteral("판 안에 벽이 없습니다")
+                       : QStringLiteral("벽 %1개: ").arg(walls.size()) + CellList(walls);
 }
 
 QString TransformWords(const TPlayMorvane &game, TTransform transform,
@@ -170,23 +253,38 @@ QString TransformWords(const TPlayMorvane &game, TTransform transform,
                           QStringLiteral("위아래로 뒤집음")};
   QString sentence = done[static_cast<int>(transform)] + QStringLiteral(". ") +
                      PieceWords(game.FCurrentPiece->FData);
-  if (const std::optional<TPlacement> placement =
-          keyboardCell ? game.PlacementAt(*keyboardCell) : std::nullopt)
-    sentence += QStringLiteral(". ") + FitWords(*placement);
+  if (keyboardCell)
+    sentence += QStringLiteral(". ") +
+                (game.PlacementAt(*keyboardCell) == TPlacement::Fits
+                     ? QStringLiteral("놓을 수 있음")
+                     : QStringLiteral("놓을 수 없음: ") + PlacementWords(game, *keyboardCell));
   return sentence;
 }
 
-QString RefusedDropWords(std::optional<TPlacement> placement) {
-  return placement ? QStringLiteral("놓을 수 없습니다: ") + PlacementWords(*placement)
-                   : QStringLiteral("고른 조각이 없습니다");
+QString RefusedDropWords(const TPlayMorvane &game, TPoint cell) {
+  return game.FCurrentPiece ? QStringLiteral("놓을 수 없습니다: ") + PlacementWords(game, cell)
+                            : QStringLiteral("고른 조각이 없습니다");
 }
 
 QString DropWords(const TDropRecord &drop, int32_t squaresLeft) {
-  return QStringLiteral("%1, %2행 %3열에 놓았습니다. 남은 칸 %4")
-      .arg(QString::fromUtf8(KoreanTeamName(drop.Team)))
-      .arg(drop.Point.X + 1)
-      .arg(drop.Point.Y + 1)
-      .arg(squaresLeft);
+  // "점" ends in a consonant, every other shape's name in a vowel.
+  const QString object = drop.Shape == 0 ? QStringLiteral("을 ") : QStringLiteral("를 ");
+  return TeamWords(drop.Team) + QStringLiteral(", ") + PieceName(drop.Shape, drop.Squares) +
+         object + CellList(drop.Cells) +
+         QStringLiteral("에 놓았습니다. 남은 칸 %1.").arg(squaresLeft);
+}
+
+QString GiveUpWords(int32_t team, int32_t squaresLeft) {
+  // Every colour's name ends in a consonant.
+  return TeamWords(team) + QStringLiteral("이 포기했습니다. 남은 칸 %1.").arg(squaresLeft);
+}
+
+QString GameOverWords(const TPlayMorvane &game) {
+  return QStringLiteral("판이 끝났습니다. ") + Squares(game) + QLatin1Char('.');
+}
+
+QString ListEndWords(bool last) {
+  return last ? QStringLiteral("목록 끝") : QStringLiteral("목록 처음");
 }
 
 QString ListName(const TPlayMorvane *game) {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/ugameboard.h"
 #include "engine/upoint.h"
 
 class TPieceItem;
@@ -41,25 +40,48 @@ TControlWords ControlWords(TNamedControl control);
 // The four transforms of a piece, as the sentence after one names them.
 enum class TTransform { Clockwise, Counterclockwise, LeftRight, UpDown };
 
-// A piece as it lies now: its size, its shape's name and its squares row by row ("4칸 L자: 1부터
-// 2줄 2열, 3줄 1부터 2열"). Two grids read alike exactly when their squares are the same shape
-// in the same orientation.
+// A piece as it lies now: its size, its shape's name, its squares row by row and the square that
+// goes on the keyboard's cell ("4칸 L자: 1부터 2줄 2열, 3줄 1부터 2열, 가운데 2줄 2열"). Two grids
+// read alike exactly when their squares are the same shape in the same orientation.
 QString PieceWords(const int32_t *grid);
-// Why a drop is refused; empty for one that fits.
-QString PlacementWords(TPlacement placement);
+// A piece of the hand as the list reads it: its place, then the piece ("3 / 18, 1칸 점: …").
+QString HandItemWords(int32_t position, int32_t count, const int32_t *grid);
+// Why the chosen piece may not lie with its centre square on the cell, a wall named by its cell;
+// empty where it may.
+QString PlacementWords(const TPlayMorvane &game, TPoint cell);
 
-// What a board cell holds; on the keyboard's cell with a piece chosen, also that the piece's
-// centre square goes there and whether it may.
+// What a board cell holds ("2행 3열, 빈 칸"); on the keyboard's cell with a piece chosen, the
+// verdict right after the cell, with what lies there unless it is empty ("2행 4열, 빨강 조각,
+// 놓을 수 없음: 놓인 조각과 겹칩니다").
 QString CellWords(const TPlayMorvane *game, TPoint cell, bool keyboardCell);
+// Said once as the board takes the keys with a piece chosen: the keyboard's cell is where the
+// piece's centre square goes.
+QString CentreSquareWords();
+// Where the chosen piece fits nowhere as it is turned: whether another way of turning it fits.
+QString NoFitWords(const TPlayMorvane &game);
+// The open corners of the player to move, as the keyboard's cell comes to one of them (counted
+// from 1), or that he has none.
+QString CornerWords(int32_t found, int32_t count);
+// Every player's squares left and who gave up, and whose turn it is or that the game is over.
+QString ScoreWords(const TPlayMorvane &game);
+// The walls of the board, each by its cell.
+QString WallWords(const TPlayMorvane &game);
 // The chosen piece's new orientation after a transform, and with the keyboard on the board
 // whether it may lie on the keyboard's cell; or that no piece is chosen.
 QString TransformWords(const TPlayMorvane &game, TTransform transform,
                        std::optional<TPoint> keyboardCell);
-// Why the chosen piece may not go where it was dropped, or, with none, that no piece is chosen.
-QString RefusedDropWords(std::optional<TPlacement> placement);
-// A placed piece: its colour, where it went and the squares its player has left.
+// Why the chosen piece may not go to the cell where it was dropped, or that no piece is chosen.
+QString RefusedDropWords(const TPlayMorvane &game, TPoint cell);
+// A placed piece: its colour, its size and shape, the cells it covers and the squares its player
+// has left ("빨강, 2칸 막대를 2행 2열과 2행 3열에 놓았습니다. 남은 칸 86.").
 QString DropWords(const TDropRecord &drop, int32_t squaresLeft);
+// A player who gave up, with the squares he keeps.
+QString GiveUpWords(int32_t team, int32_t squaresLeft);
+// The end of the game, with every player's squares left.
+QString GameOverWords(const TPlayMorvane &game);
 
+// An arrow in the piece list that found no item further towards its end (last) or beginning.
+QString ListEndWords(bool last);
 // The piece list: whose turn it is, his squares left, and whether he has chosen a piece.
 QString ListName(const TPlayMorvane *game);
 // A team's marker: its colour, whose turn it is or who gave up, and the squares left in hand.
