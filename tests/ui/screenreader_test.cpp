@@ -26,6 +26,7 @@
 #include "tests/support/uplacementmodel.h"
 #include "tests/support/urulestestsupport.h"
 #include "tests/ui/ui_test_support.h"
+#include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
 #include "toolkit/upanel.h"
 #include "toolkit/ushape.h"
@@ -529,6 +530,84 @@ TEST_F(TScreenReaderTest, TheBoardIsATableOfCellsThatNeverReadsAsAWindow) {
     EXPECT_NE(Focus(), Form->PanelBoard);
   }
   EXPECT_FALSE(board->state().focusable);
+}
+
+// N and Shift+N from the list and on the board: each cell found is one where the rules let the
+// piece lie, the search goes round the board, and a piece that fits nowhere says so.
+TEST_F(TScreenReaderTest, NFindsTheCellsWhereThePieceFitsRoundTheBoard) {
+  ExpectTurnHeard(Press(Qt::Key_Space));
+  EXPECT_EQ(HeardSince(Press(Qt::Key_N)).Sentences,
+            QStringList{QStringLiteral("고른 조각이 없습니다")});
+  Choose(20);
+  EXPECT_EQ(HeardSince(Press(Qt::Key_N)).Sentences,
+            QStringList{QStringLiteral("이 조각은 돌리거나 뒤집어도 놓을 곳이 없습니다")})
+      << "the cross covers no corner";
+  EXPECT_EQ(Focus(), Form->ListViewPieceList) << "the keys stay with the list";
+  Choose(15);
+  EXPECT_EQ(HeardSince(Press(Qt::Key_N)).Sentences,
+            QStringList{QStringLiteral(
+                "이대로는 놓을 곳이 없습니다. 돌리거나 뒤집으면 놓을 곳이 있습니다")})
+      << "the T stands on its bar";
+
+  // A Red square in the middle: the one-square piece fits on its corners and on the start corner.
+  LayBoard(Game().FBoard->Cells, {"", "", "", "", "....R"});
+  Choose(0);
+  const std::vector<TPoint> legal = LegalDropPoints(Game().FBoard->Cells, Game().FCurrentPiece);
+  ASSERT_EQ(legal, std::vector<TPoint>({{0, 0}, {3, 3}, {3, 5}, {5, 3}, {5, 5}}));
+  // From the start corner forwards in reading order, round the board and back; then backwards.
+  for (const TPoint cell : {legal[1], legal[2], legal[3], legal[4], legal[0]})
+    ExpectCellHeard(Press(Qt::Key_N), cell);
+  EXPECT_EQ(Focus(), Form->PanelBoard);
+  EXPECT_EQ(Form->ImageTarget->pos(),
+            Form->PanelBoard->CellRect(legal[0].X, legal[0].Y).topLeft() - QPoint(50, 50))
+      << "the picture goes where the cell goes";
+  ExpectCellHeard(Press(Qt::Key_N, Qt::ShiftModifier), legal[4]);
+  ExpectCellHeard(Press(Qt::Key_N, Qt::ShiftModifier), legal[3]);
+}
+
+// C on a board drawn in text: the open corners of the player to move in reading order from the
+// keyboard's cell, with how many he has; S the score; W the walls.
+TEST_F(TScreenReaderTest, CFindsTheOpenCornersAndSReadsTheScore) {
+  ExpectTurnHeard(Press(Qt::Key_Space));
+  LayBoard(Game().FBoard->Cells, {"....#", "", "", "", "....R"});
+  const struct {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    TPoint Cell;
+    const char *Said;
+  } steps[] = {{Qt::Key_C, Qt::NoModifier, {3, 3}, "열린 모서리 5곳 중 2번째"},
+               {Qt::Key_C, Qt::NoModifier, {3, 5}, "열린 모서리 5곳 중 3번째"},
+               {Qt::Key_C, Qt::ShiftModifier, {3, 3}, "열린 모서리 5곳 중 2번째"},
+               {Qt::Key_C, Qt::ShiftModifier, {0, 0}, "열린 모서리 5곳 중 1번째"},
+               {Qt::Key_C, Qt::ShiftModifier, {5, 5}, "열린 모서리 5곳 중 5번째"}};
+  for (const auto &step : steps) {
+    SCOPED_TRACE(step.Said);
+    const std::size_t mark = Press(step.Key, step.Modifiers);
+    ExpectCellHeard(mark, step.Cell);
+    EXPECT_EQ(HeardSince(mark).Sentences, QStringList{QString::fromUtf8(step.Said)});
+  }
+  EXPECT_EQ(HeardSince(Press(Qt::Key_S)).Sentences,
+            QStringList{QStringLiteral("빨강 89칸, 파랑 89칸, 초록 89칸, 노랑 89칸. 빨강 차례")});
+  EXPECT_EQ(HeardSince(Press(Qt::Key_W)).Sentences, QStringList{QStringLiteral("벽 1개: 1행 5열")});
+}
+
+// The sentences of a drop, a give-up and the end of a game, word for word.
+TEST(ScreenReaderWords, TellDropsGiveUpsAndTheEnd) {
+  TPlayMorvane game(nullptr);
+  game.GameStart(gmTwoPlayers);
+  game.ChoicePiece(1);
+  game.Clockwise();
+  ASSERT_TRUE(game.PieceDrop(true, {0, 0}));
+  EXPECT_EQ(DropWords(game.LastDrop(), 87),
+            QStringLiteral("빨강, 2칸 막대를 1행 1열과 1행 2열에 놓았습니다. 남은 칸 87."));
+  game.ChoicePiece(0);
+  ASSERT_TRUE(game.PieceDrop(true, {19, 19}));
+  EXPECT_EQ(DropWords(game.LastDrop(), 88),
+            QStringLiteral("노랑, 1칸 점을 20행 20열에 놓았습니다. 남은 칸 88."));
+  EXPECT_EQ(GiveUpWords(tmRed, 87), QStringLiteral("빨강이 포기했습니다. 남은 칸 87."));
+  game.GiveUp();
+  EXPECT_EQ(GameOverWords(game), QStringLiteral("판이 끝났습니다. 빨강 87칸 포기, 노랑 88칸."));
+  EXPECT_EQ(ScoreWords(game), QStringLiteral("빨강 87칸 포기, 노랑 88칸. 판이 끝났습니다"));
 }
 
 TEST_F(TScreenReaderTest, FromNoPieceTheListsKeysChooseAndAreRead) {
