@@ -28,6 +28,7 @@
 #include "toolkit/upanel.h"
 #include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
+#include "ui/uboardfinder.h"
 #include "ui/uclosequestion.h"
 #include "ui/ufloatingpiece.h"
 #include "ui/ufrmabout.h"
@@ -272,20 +273,9 @@ void TfrmMainUI::ConnectHandlers() {
   onKey(QKeySequence(Qt::Key_F), ButtonSymmetrical, &TfrmMainUI::ButtonSymmetricalClick);
   onKey(QKeySequence(Qt::SHIFT | Qt::Key_F), ButtonFlipVertical,
         &TfrmMainUI::ButtonFlipVerticalClick);
-  // The keys that find places on the board, from the list or from the board, and that read the
-  // score and the walls, wherever the focus is.
-  const std::pair<QKeySequence, std::function<void()>> finders[] = {
-      {QKeySequence(Qt::Key_N), [this] { FindPlace(true); }},
-      {QKeySequence(Qt::SHIFT | Qt::Key_N), [this] { FindPlace(false); }},
-      {QKeySequence(Qt::Key_C), [this] { FindCorner(true); }},
-      {QKeySequence(Qt::SHIFT | Qt::Key_C), [this] { FindCorner(false); }},
-      {QKeySequence(Qt::Key_S), [this] { Say([this] { return ScoreWords(*FGame); }); }},
-      {QKeySequence(Qt::Key_W), [this] { Say([this] { return WallWords(*FGame); }); }}};
-  for (const auto &[keys, find] : finders)
-    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, find = find] {
-      if (FGame)
-        find();
-    });
+  new TBoardFinder(
+      this, PanelBoard, FBoardCursor, [this] { return FGame.get(); },
+      [this](const std::function<QString()> &words) { Say(words); });
   // The debug window from the keyboard, as a double click on the preview opens it.
   auto *debugKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
   connect(debugKey, &QShortcut::activated, this, [this] { ImagePieceDblClick(ImagePiece); });
@@ -487,46 +477,6 @@ void TfrmMainUI::PanelBoardEnter(QObject *) {
     return;
   FBoardCursor.MoveTo(FBoardCursor.Cell());
   Say(CentreSquareWords);
-}
-
-void TfrmMainUI::GoToCell(TPoint cell) {
-  // A screen reader reads a cell as the focus comes to it, and nothing for a focus that stays.
-  const bool stays = PanelBoard->hasFocus() && cell == FBoardCursor.Cell();
-  PanelBoard->setFocus(Qt::OtherFocusReason);
-  FBoardCursor.MoveTo(cell);
-  if (stays)
-    Say([this, cell] { return CellWords(FGame.get(), cell, true); });
-}
-
-void TfrmMainUI::FindPlace(bool forwards) {
-  if (!FGame || !FGame->FCurrentPlayer)
-    return;
-  if (const std::optional<TPoint> found = FGame->NextFit(FBoardCursor.Cell(), forwards))
-    GoToCell(*found);
-  else
-    Say([this] { return NoFitWords(*FGame); });
-}
-
-void TfrmMainUI::FindCorner(bool forwards) {
-  if (!FGame || !FGame->FCurrentPlayer)
-    return;
-  const std::vector<TPoint> corners = FGame->OpenCorners(FGame->FCurrentPlayer->FTeam);
-  const auto count = static_cast<int32_t>(corners.size());
-  if (count == 0) {
-    Say([] { return CornerWords(0, 0); });
-    return;
-  }
-  // The first corner after the keyboard's cell in reading order, round the board.
-  const auto order = [](TPoint cell) { return cell.X * BoardPlaySize + cell.Y; };
-  const int32_t from = order(FBoardCursor.Cell());
-  int32_t found = forwards ? 0 : count - 1;
-  for (int32_t i = 0; i < count; ++i)
-    if (forwards ? order(corners[i]) > from : order(corners[count - 1 - i]) < from) {
-      found = forwards ? i : count - 1 - i;
-      break;
-    }
-  GoToCell(corners[found]);
-  Say([found, count] { return CornerWords(found + 1, count); });
 }
 
 bool TfrmMainUI::DropPiece(bool inCells, TPoint point) {

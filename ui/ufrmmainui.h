@@ -126,13 +126,6 @@ private:
   bool DropPiece(bool inCells, TPoint point);
   // Turns or mirrors the chosen piece and says how it lies now.
   void TransformPiece(void (TPlayMorvane::*transform)(), TTransform kind);
-  // Takes the keys to the board and its cell to the given one.
-  void GoToCell(TPoint cell);
-  // The keyboard's cell goes to the next (or previous) cell where the chosen piece may lie as it
-  // is turned, or the player hears that it fits nowhere so.
-  void FindPlace(bool forwards);
-  // The keyboard's cell goes to the next (or previous) open corner of the player to move.
-  void FindCorner(bool forwards);
   // Puts the screen reader's words that follow the game on the controls: the markers and the list.
   void NameForScreenReader();
   // Speaks a sentence to a screen reader; the words are made only while one listens.
