@@ -2,14 +2,12 @@
 // list of the pieces in hand, and its answers to the player's commands and the controller's events.
 #include "ui/ufrmmainui.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QToolButton>
 
 #include "debug/ufrmdebug.h"

@@ -216,22 +216,6 @@ protected:
     ExpectChosenHeard(mark, position);
   }
 
-  // Moves the keyboard's cell with the arrow keys, each step read; the board has the focus.
-  void WalkTo(TPoint cell) {
-    TPoint at{Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()};
-    while (!(at == cell) && !testing::Test::HasFatalFailure()) {
-      int key = Qt::Key_Right;
-      if (at.X != cell.X) {
-        key = at.X < cell.X ? Qt::Key_Down : Qt::Key_Up;
-        at.X += at.X < cell.X ? 1 : -1;
-      } else {
-        key = at.Y < cell.Y ? Qt::Key_Right : Qt::Key_Left;
-        at.Y += at.Y < cell.Y ? 1 : -1;
-      }
-      ExpectCellHeard(Press(key), at);
-    }
-  }
-
   // The player to move takes his turn with keys alone, as the key player plans it, and each key
   // is heard as the plan says; once a game the buttons and the board's turns are shown off first.
   // Gives false, having pressed nothing, when no piece fits.
