@@ -2,6 +2,7 @@
 // and reports back through its five events and the diagnostics log.
 #include "engine/uplaymorvane.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/udiagnostics.h"
@@ -22,6 +23,7 @@ void TPlayMorvane::GameStart(uint8_t mode) {
   Diagnostics().Log("GameStart");
   // The old players go now: nobody may be current while they are replaced.
   SetCurrentPlayer(nullptr);
+  FLastDrop = {};
   FPlayers->SetupPlayers(mode);
   FBoard->InitBoard(mode);
   FRenderer->DrawBoard(FBoard->Cells);
@@ -123,6 +125,12 @@ bool TPlayMorvane::PieceDrop(bool inCells, TPoint point) {
   if (!placed)
     return false;
 
+  FLastDrop = {
+      FCurrentPlayer->FTeam, PieceShape(FCurrentPiece->FData), FCurrentPiece->FSquares, *cell, {}};
+  for (int32_t k = 0; k < PieceGridCells; ++k)
+    if (FCurrentPiece->FData[k] & cfBlock)
+      FLastDrop.Cells.push_back(
+          {row - PieceCenter + k / PieceGridSize, column - PieceCenter + k % PieceGridSize});
   FRenderer->UpdateBoard(FBoard->Cells);
   // What the events report is read before the first of them, as a handler may end the turn.
   TPlayUser *const player = FCurrentPlayer;
@@ -144,6 +152,64 @@ void TPlayMorvane::GiveUp() {
     return;
   FPlayers->GiveUp(FCurrentPlayer);
   NextTurn();
+}
+
+TCellContent TPlayMorvane::CellAt(TPoint cell) const {
+  return CellContent(FBoard->Cells, cell);
+}
+
+std::optional<TPlacement> TPlayMorvane::PlacementAt(TPoint cell) const {
+  if (!FCurrentPlayer || !FCurrentPiece)
+    return std::nullopt;
+  return CheckPlacement(FBoard->Cells, FCurrentPiece, cell.X, cell.Y);
+}
+
+std::optional<TPoint> TPlayMorvane::NextFit(TPoint from, bool forwards) const {
+  if (!FCurrentPlayer || !FCurrentPiece)
+    return std::nullopt;
+  constexpr int32_t cells = BoardPlaySize * BoardPlaySize;
+  const int32_t start = std::clamp(from.X, 0, BoardPlaySize - 1) * BoardPlaySize +
+                        std::clamp(from.Y, 0, BoardPlaySize - 1);
+  for (int32_t step = 1; step <= cells; ++step) {
+    const int32_t index = ((forwards ? start + step : start - step) % cells + cells) % cells;
+    const TPoint cell{index / BoardPlaySize, index % BoardPlaySize};
+    if (CheckPlacement(FBoard->Cells, FCurrentPiece, cell.X, cell.Y) == TPlacement::Fits)
+      return cell;
+  }
+  return std::nullopt;
+}
+
+bool TPlayMorvane::FitsInSomeOrientation() const {
+  if (!FCurrentPlayer || !FCurrentPiece)
+    return false;
+  // A copy to turn, so that the chosen piece keeps the way the player turned it.
+  TPieceItem turned(FCurrentPiece->FOwner, nullptr);
+  std::copy_n(FCurrentPiece->FData, PieceGridCells, turned.FGrid);
+  for (int32_t orientation = 0; orientation < 8; ++orientation) {
+    for (int32_t row = 0; row < BoardPlaySize; ++row)
+      for (int32_t column = 0; column < BoardPlaySize; ++column)
+        if (CheckPlacement(FBoard->Cells, &turned, row, column) == TPlacement::Fits)
+          return true;
+    turned.RotateClockwise();
+    if (orientation == 3)
+      turned.MirrorLeftRight();
+  }
+  return false;
+}
+
+std::vector<TPoint> TPlayMorvane::OpenCorners(int32_t team) const {
+  const int32_t corner = team | CornerFlagOf(team);
+  std::vector<TPoint> corners;
+  if (TeamIndex(team) < 0)
+    return corners;
+  for (int32_t row = 0; row < BoardPlaySize; ++row)
+    for (int32_t column = 0; column < BoardPlaySize; ++column) {
+      const int32_t word = FBoard->Cells[(row + 1) * BoardGridSize + column + 1];
+      if (word != cfWall && !(word & cfBlock) && (word & corner) == corner &&
+          !(word & EdgeFlagOf(team)))
+        corners.push_back({row, column});
+    }
+  return corners;
 }
 
 void TPlayMorvane::SetBoardBitmap(TBitmap *bitmap) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "engine/uevent.h"
 #include "engine/ugameboard.h"
@@ -13,6 +14,20 @@
 
 class TBitmap;
 class TGrphicPrc;
+
+// The last piece placed in a game: whose it was, its shape and size, where it was dropped and the
+// cells it covers.
+struct TDropRecord {
+  // 0 before the first drop of a game.
+  int32_t Team = 0;
+  // Its place in PieceTemplates, whatever way it was turned.
+  int32_t Shape = -1;
+  int32_t Squares = 0;
+  // The drop point (row X, column Y), where its centre square went.
+  TPoint Point;
+  // The cells its squares cover, in reading order.
+  std::vector<TPoint> Cells;
+};
 
 class TPlayMorvane {
 public:
@@ -35,6 +50,27 @@ public:
   // cell size.
   std::optional<TPoint> DropCell(bool inCells, TPoint point) const;
   void GiveUp();
+
+  // What the windows ask about the board; none of these reports anything or changes anything.
+  // Cells are drop points (row X, column Y) of the playing area.
+
+  // What lies on a cell.
+  TCellContent CellAt(TPoint cell) const;
+  // Whether the chosen piece, as it is turned now, may lie with its centre square on the cell, or
+  // the first rule it would break there; none while no piece is chosen.
+  std::optional<TPlacement> PlacementAt(TPoint cell) const;
+  // The next cell after the given one in reading order (or the one before it, backwards), round
+  // the board, where the chosen piece as turned may lie; the cell itself comes last. None while
+  // it fits nowhere or no piece is chosen.
+  std::optional<TPoint> NextFit(TPoint from, bool forwards) const;
+  // Whether some turn or mirror image of the chosen piece may lie somewhere.
+  bool FitsInSomeOrientation() const;
+  // The free cells where a square of the team would touch its colour at a corner and nowhere
+  // along an edge, in reading order: before its first piece, its uncovered start corner.
+  std::vector<TPoint> OpenCorners(int32_t team) const;
+  // The last piece placed since the game started.
+  const TDropRecord &LastDrop() const { return FLastDrop; }
+
   void SetBoardBitmap(TBitmap *bitmap);
   bool DrawPlayerPiece(int32_t index, TBitmap *bitmap);
   bool DrawPiece(TPieceItem *piece, TBitmap *bitmap);
@@ -75,4 +111,5 @@ private:
   void TransformPiece(const char *logText, void (TPieceItem::*transform)());
 
   uint32_t FTurnChanges = 0;
+  TDropRecord FLastDrop;
 };

@@ -1,4 +1,4 @@
-// What the X server still reports about a window while a modal box blocks it.
+// Whether a modal box blocks a window, and what the X server still reports about the window then.
 #include "toolkit/ublockedwindowwatch.h"
 
 #include <QEvent>
@@ -64,8 +64,10 @@ TBlockedWindowWatch::~TBlockedWindowWatch() {
 
 bool TBlockedWindowWatch::eventFilter(QObject *watched, QEvent *event) {
   if (watched == FWindow &&
-      (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked))
+      (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)) {
     FBlocked = event->type() == QEvent::WindowBlocked;
+    emit BlockedChanged(FBlocked);
+  }
   return QObject::eventFilter(watched, event);
 }
 

@@ -1,4 +1,4 @@
-// What the X server still reports about a window while a modal box blocks it.
+// Whether a modal box blocks a window, and what the X server still reports about the window then.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -20,12 +20,16 @@ public:
   explicit TBlockedWindowWatch(QWidget *window);
   ~TBlockedWindowWatch() override;
 
+  // Whether a modal box blocks the window now: the one answer the program's parts ask.
+  bool Blocked() const { return FBlocked; }
   // Whether pointer movements over the blocked window are reported: on X11 only.
   bool ReportsPointer() const { return FOnX11; }
 
   bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 signals:
+  // A modal box began or stopped blocking the window.
+  void BlockedChanged(bool blocked);
   // The window manager asked to close the blocked window (its close box, Alt+F4, a task bar).
   void CloseRequested();
   // The pointer moved over the blocked window, or into it.

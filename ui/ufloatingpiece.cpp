@@ -28,37 +28,41 @@ constexpr int PieceCellsAcross = 5;
 constexpr int BlockedLookInterval = 220;
 } // namespace
 
-TFloatingPiece::TFloatingPiece(QWidget *window, TImage *picture, const QWidget *board,
-                               TTimer *timer, TBlockedWindowWatch *blocked)
-    : QObject(window), FWindow(window), FPicture(picture), FBoard(board), FTimer(timer),
-      FBlockedWatch(blocked) {
+TFloatingPiece::TFloatingPiece(QWidget *window, TImage *picture, TTimer *timer,
+                               TBlockedWindowWatch *blocked)
+    : QObject(window), FWindow(window), FPicture(picture), FTimer(timer), FBlockedWatch(blocked) {
   qApp->installEventFilter(this);
   connect(blocked, &TBlockedWindowWatch::PointerMoved, this, &TFloatingPiece::PointerMoved);
+  // A modal box keeps every input event from the window, but not the timer's ticks.
+  connect(blocked, &TBlockedWindowWatch::BlockedChanged, this, [this](bool isBlocked) {
+    FLookedAt.reset();
+    const bool look = isBlocked && WindowsKnowTheirPlace() && !FBlockedWatch->ReportsPointer();
+    FTimer->SetPollInterval(look ? BlockedLookInterval : 0);
+  });
 }
 
 TFloatingPiece::~TFloatingPiece() {
   qApp->removeEventFilter(this);
 }
 
-void TFloatingPiece::Show(const TBitmap &piece, bool keepCell, TPoint cell, TPoint cellSize) {
+void TFloatingPiece::Show(const TBitmap &piece, std::optional<QRect> keyboardCell) {
   FPicture->Bitmap().Assign(piece);
   FPicture->resize(piece.Width(), piece.Height());
   FMovePending = false;
-  const bool onCell = keepCell && FKeysSteer;
+  const bool onCell = keyboardCell && FKeysSteer;
   if (onCell)
-    PlaceAtCell(cell, cellSize);
+    PlaceAtCell(*keyboardCell);
   FPicture->show();
   FTimer->start();
   if (!onCell)
     FTimer->Poke();
 }
 
-void TFloatingPiece::PlaceAtCell(TPoint cell, TPoint cellSize) {
+void TFloatingPiece::PlaceAtCell(const QRect &cell) {
   FKeysSteer = true;
-  const QPoint topLeft = FBoard->pos() + QPoint(cell.Y * cellSize.X, cell.X * cellSize.Y);
   const int centre = PieceCellsAcross / 2;
-  FPicture->move(topLeft - QPoint(FPicture->width() / PieceCellsAcross * centre,
-                                  FPicture->height() / PieceCellsAcross * centre));
+  FPicture->move(cell.topLeft() - QPoint(FPicture->width() / PieceCellsAcross * centre,
+                                         FPicture->height() / PieceCellsAcross * centre));
 }
 
 void TFloatingPiece::Hide() {
@@ -82,7 +86,7 @@ std::optional<QPoint> TFloatingPiece::PointerNow() {
   const QPoint screen = QCursor::pos();
   // Looking for the pointer while a box holds the input: while it moves the timer keeps ticking
   // every interval, once it rests only every look interval.
-  if (FBlocked && !FBlockedWatch->ReportsPointer() && screen != FLookedAt) {
+  if (FBlockedWatch->Blocked() && !FBlockedWatch->ReportsPointer() && screen != FLookedAt) {
     FLookedAt = screen;
     FTimer->Poke();
   }
@@ -123,16 +127,6 @@ bool TFloatingPiece::eventFilter(QObject *watched, QEvent *event) {
     if (watched == FWindow && WindowsKnowTheirPlace() && !FKeysSteer) {
       FMovePending = false;
       PointerMoved();
-    }
-    break;
-  // A modal box keeps every input event from the window, but not the timer's ticks.
-  case QEvent::WindowBlocked:
-  case QEvent::WindowUnblocked:
-    if (watched == FWindow) {
-      FBlocked = event->type() == QEvent::WindowBlocked;
-      FLookedAt.reset();
-      const bool look = FBlocked && WindowsKnowTheirPlace() && !FBlockedWatch->ReportsPointer();
-      FTimer->SetPollInterval(look ? BlockedLookInterval : 0);
     }
     break;
   default:

@@ -4,9 +4,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <optional>
-
-#include "engine/upoint.h"
 
 class QWidget;
 class TBitmap;
@@ -28,19 +27,17 @@ class TFloatingPiece : public QObject {
 
 public:
   // window: the main window, in whose coordinates the picture's limits are set; picture: the
-  // image control over the board; board: the board picture, whose cells the keys count from;
-  // timer: the window's timer, whose ticks call Tick; blocked: the watch of the window while a
-  // modal box blocks it.
-  TFloatingPiece(QWidget *window, TImage *picture, const QWidget *board, TTimer *timer,
-                 TBlockedWindowWatch *blocked);
+  // image control over the board; timer: the window's timer, whose ticks call Tick; blocked: the
+  // watch that tells whether a modal box blocks the window.
+  TFloatingPiece(QWidget *window, TImage *picture, TTimer *timer, TBlockedWindowWatch *blocked);
   ~TFloatingPiece() override;
 
   // Takes the picture of a newly chosen or turned piece and shows it: on the keyboard's cell when
-  // keepCell and the keys placed it last, else under the pointer at the next tick.
-  void Show(const TBitmap &piece, bool keepCell, TPoint cell, TPoint cellSize);
-  // Puts the picture so that the piece's centre cell covers the board cell (row X, column Y);
-  // from now on the keys steer it, until the pointer moves.
-  void PlaceAtCell(TPoint cell, TPoint cellSize);
+  // one is given and the keys placed it last, else under the pointer at the next tick.
+  void Show(const TBitmap &piece, std::optional<QRect> keyboardCell);
+  // Puts the picture so that the piece's centre cell covers the cell (in the pixels of the
+  // picture's parent); from now on the keys steer it, until the pointer moves.
+  void PlaceAtCell(const QRect &cell);
   void Hide();
   // No more ticks until the next Show.
   void Stop();
@@ -59,7 +56,6 @@ private:
 
   QWidget *FWindow;
   TImage *FPicture;
-  const QWidget *FBoard;
   TTimer *FTimer;
   TBlockedWindowWatch *FBlockedWatch;
   // Where the pointer last moved over the window, in its coordinates, whether the picture
@@ -69,7 +65,6 @@ private:
   bool FMovePending = false;
   // Where the pointer was on the screen at the last look while a box held the input.
   std::optional<QPoint> FLookedAt;
-  bool FBlocked = false;
   // Whether the keys, not the pointer, placed the picture last.
   bool FKeysSteer = false;
 };

@@ -2,21 +2,19 @@
 // list of the pieces in hand, and its answers to the player's commands and the controller's events.
 #include "ui/ufrmmainui.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QToolButton>
-#include <chrono>
 
 #include "debug/ufrmdebug.h"
 #include "engine/udiagnostics.h"
 #include "engine/uplaymorvane.h"
 #include "render/ugraphicprc.h"
+#include "toolkit/uannouncer.h"
 #include "toolkit/uapplication.h"
 #include "toolkit/ublockedwindowwatch.h"
 #include "toolkit/udesktop.h"
@@ -26,12 +24,16 @@
 #include "toolkit/ulistview.h"
 #include "toolkit/umessagedlg.h"
 #include "toolkit/upanel.h"
-#include "toolkit/usessionend.h"
 #include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
+#include "ui/uboardfinder.h"
+#include "ui/uclosequestion.h"
 #include "ui/ufloatingpiece.h"
 #include "ui/ufrmabout.h"
+#include "ui/uhandlist.h"
 #include "ui/uscreenreader.h"
+#include "ui/uteammarkers.h"
+#include "ui/uteams.h"
 
 TfrmMainUI *frmMainUI = nullptr;
 
@@ -43,33 +45,39 @@ constexpr TColor PreviewBackColor = RGBColor(238, 238, 238);
 constexpr TColor MarkerOutlineColor = clBlack;
 constexpr int MarkerOutlineWidth = 2;
 constexpr int TimerInterval = 10;
-constexpr int ListIconSize = 24;
-// A logout waits for the question whether to end the game no longer than this; then the game ends.
-constexpr std::chrono::seconds LogoutQuestionTime(25);
 
-// The colours' names in the winner's message, in turn order.
-constexpr const char *TeamNames[] = {"Red", "Blue", "Green", "Yellow"};
-
+// The captions that sighted players read as the game goes on.
 QString WinnerMessage(int32_t team) {
-  return QString::fromUtf8(TeamNames[TeamIndex(team)]) +
+  return QString::fromUtf8(TeamLook(team).EnglishName) +
          QStringLiteral("가 승리했습니다. \r\n 나머진 패배자. 풋~");
 }
-} // namespace
 
-void MakeListIcon(const TBitmap &source, TBitmap &target) {
-  target.SetWidth(ListIconSize);
-  target.SetHeight(ListIconSize);
-  const TRect whole{0, 0, ListIconSize, ListIconSize};
-  target.Canvas().BrushColor = clFuchsia;
-  target.Canvas().FillRect(whole);
-  target.Canvas().StretchDraw(whole, source);
+// The give-up question names the player it asks.
+QString GiveUpQuestion(const TPlayUser *player) {
+  const QString question = QStringLiteral("포기하시겠습니까?");
+  return player ? QString::fromUtf8(KoreanTeamName(player->FTeam)) + QStringLiteral(", ") + question
+                : question;
 }
+
+// The transform buttons' tooltips name their keys.
+constexpr const char *ClockwiseTip = "조각을 시계 방향으로 돌립니다 (R)";
+constexpr const char *CounterclockwiseTip = "조각을 반시계 방향으로 돌립니다 (Shift+R)";
+constexpr const char *SymmetricalTip = "조각을 좌우로 뒤집습니다 (F)";
+constexpr const char *FlipVerticalTip = "조각을 위아래로 뒤집습니다 (Shift+F)";
+} // namespace
 
 TfrmMainUI::TfrmMainUI()
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      FGameGuard([this] { ReleaseGame(); }) {
+      FGameGuard([this] { ReleaseGame(); }),
+      // The board's current cell, which a screen reader reads, and the chosen piece's picture go
+      // where the keyboard's cell goes.
+      FBoardCursor([this](TPoint cell) {
+        PanelBoard->SetCurrentCell(cell.X, cell.Y);
+        if (FGame && FGame->FCurrentPiece)
+          FFloatingPiece->PlaceAtCell(PanelBoard->CellRect(cell.X, cell.Y));
+      }) {
   frmMainUI = this;
   setWindowTitle(QStringLiteral("Play Morvane"));
   setFixedSize(ClientWidth, ClientHeight);
@@ -80,28 +88,20 @@ TfrmMainUI::TfrmMainUI()
 
   CreateControls();
   FBlockedWatch = new TBlockedWindowWatch(this);
-  // The window manager's close while a box is open is not lost; while the question whether to
-  // end the game is open, its answer decides.
-  connect(FBlockedWatch, &TBlockedWindowWatch::CloseRequested, this, [this] {
-    if (!FAskingToClose)
-      FClosePending = true;
-  });
-  FSessionEnd = new TSessionEnd(
-      this, [this] { return GameRunning(); }, [this] { return AskToEndGame(true); });
-  FFloatingPiece =
-      std::make_unique<TFloatingPiece>(this, ImageTarget, ImageBoard, Timer, FBlockedWatch);
-  FScreenReader = std::make_unique<TScreenReaderTexts>(*this);
+  FCloseQuestion =
+      new TCloseQuestion(this, FBlockedWatch, [this] { return FGame && FGame->FCurrentPlayer; });
+  FFloatingPiece = std::make_unique<TFloatingPiece>(this, ImageTarget, Timer, FBlockedWatch);
   ConnectHandlers();
   FormCreate(this);
-  // A screen reader reads the board as its cells, each as the board picture shows it.
-  PanelBoard->SetCells(
-      BoardPlaySize, BoardPlaySize, ImageBoard->geometry(), [this](int row, int column) {
-        return FScreenReader->BoardCellWords(FGame.get(), {row, column}, FBoardCursor.Cell());
-      });
-  FScreenReader->NameControls();
-  FScreenReader->NameMarkers(FGame.get());
-  FScreenReader->NamePreview(FGame.get(), nullptr);
-  FScreenReader->NameList(FGame.get());
+  // A screen reader reads the board as its cells, each as the board picture shows it; the cells
+  // share the picture, whose size the tiles gave.
+  PanelBoard->SetCells(BoardPlaySize, BoardPlaySize, ImageBoard->geometry(),
+                       [this](int row, int column) {
+                         const TPoint cell{row, column};
+                         return CellWords(FGame.get(), cell, cell == FBoardCursor.Cell());
+                       });
+  NameForScreenReader();
+  ImagePiece->setAccessibleName(PreviewName(nullptr));
 }
 
 TfrmMainUI::~TfrmMainUI() {
@@ -126,16 +126,6 @@ void TfrmMainUI::CreateControls() {
     shape->setGeometry(place);
     return shape;
   };
-  const auto makeCountLabel = [this](const QRect &place) {
-    auto *label = new QLabel(QStringLiteral("0"), this);
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(FormFont());
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(colours);
-    return label;
-  };
   const auto makeButton = [this](const char *caption, const QRect &place) {
     auto *button = new QPushButton(QString::fromUtf8(caption), this);
     button->setGeometry(place);
@@ -148,14 +138,15 @@ void TfrmMainUI::CreateControls() {
   ImagePiece = new TImage(this);
   ImagePiece->setGeometry(548, 112, 105, 105);
   ImagePiece->SetTransparent(true);
-  ShapeRed = makeShape(TShapeType::stCircle, RGBColor(255, 0, 0), {540, 67, 25, 25});
-  ShapeBlue = makeShape(TShapeType::stCircle, RGBColor(0, 0, 255), {572, 67, 25, 25});
-  ShapeGreen = makeShape(TShapeType::stCircle, RGBColor(0, 255, 0), {604, 67, 25, 25});
-  ShapeYellow = makeShape(TShapeType::stCircle, RGBColor(255, 255, 0), {636, 67, 25, 25});
-  LabelRed = makeCountLabel({546, 73, 14, 13});
-  LabelBlue = makeCountLabel({577, 73, 14, 13});
-  LabelGreen = makeCountLabel({609, 73, 14, 13});
-  LabelYellow = makeCountLabel({642, 73, 14, 13});
+  FMarkers = std::make_unique<TTeamMarkers>(this);
+  ShapeRed = FMarkers->Circle(tmRed);
+  ShapeBlue = FMarkers->Circle(tmBlue);
+  ShapeGreen = FMarkers->Circle(tmGreen);
+  ShapeYellow = FMarkers->Circle(tmYellow);
+  LabelRed = FMarkers->Number(tmRed);
+  LabelBlue = FMarkers->Number(tmBlue);
+  LabelGreen = FMarkers->Number(tmGreen);
+  LabelYellow = FMarkers->Number(tmYellow);
 
   SpeedButtonAbout = new QToolButton(this);
   SpeedButtonAbout->setText(QStringLiteral("&?"));
@@ -199,6 +190,8 @@ void TfrmMainUI::CreateControls() {
 
   ImageListPieceList = new TImageList(this);
   ListViewPieceList->SetImages(ImageListPieceList);
+  FHandList = new THandList(ListViewPieceList, ImageListPieceList,
+                            [this](bool last) { Say([last] { return ListEndWords(last); }); });
   Timer = new TTimer(this);
   Timer->setInterval(TimerInterval);
 
@@ -208,6 +201,37 @@ void TfrmMainUI::CreateControls() {
       ButtonGiveUp,    RadioButtonTwo,    RadioButtonFour};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i)
     setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+  ButtonClockwise->setToolTip(QString::fromUtf8(ClockwiseTip));
+  ButtonCounterclockwise->setToolTip(QString::fromUtf8(CounterclockwiseTip));
+  ButtonSymmetrical->setToolTip(QString::fromUtf8(SymmetricalTip));
+  ButtonFlipVertical->setToolTip(QString::fromUtf8(FlipVerticalTip));
+
+  // What a screen reader reads of the controls that never change; the status line speaks.
+  FAnnouncer = new TAnnouncer(this);
+  const std::pair<QWidget *, TNamedControl> named[] = {
+      {ButtonStart, TNamedControl::Start},
+      {ButtonEnd, TNamedControl::End},
+      {ButtonGiveUp, TNamedControl::GiveUp},
+      {RadioButtonTwo, TNamedControl::TwoPlayers},
+      {RadioButtonFour, TNamedControl::FourPlayers},
+      {SpeedButtonAbout, TNamedControl::About},
+      {ListViewPieceList, TNamedControl::PieceList},
+      {PanelBoard, TNamedControl::Board},
+      {ImageBoard, TNamedControl::BoardPicture},
+      {ImageTarget, TNamedControl::FloatingPicture},
+      {ImagePiece, TNamedControl::Preview},
+      {FAnnouncer, TNamedControl::Announcer},
+      {LabelRed, TNamedControl::Marker},
+      {LabelBlue, TNamedControl::Marker},
+      {LabelGreen, TNamedControl::Marker},
+      {LabelYellow, TNamedControl::Marker}};
+  for (const auto &[control, which] : named) {
+    const TControlWords words = ControlWords(which);
+    if (words.Name)
+      control->setAccessibleName(QString::fromUtf8(words.Name));
+    control->setAccessibleDescription(QString::fromUtf8(words.Description));
+  }
 }
 
 void TfrmMainUI::ConnectHandlers() {
@@ -247,6 +271,9 @@ void TfrmMainUI::ConnectHandlers() {
   onKey(QKeySequence(Qt::Key_F), ButtonSymmetrical, &TfrmMainUI::ButtonSymmetricalClick);
   onKey(QKeySequence(Qt::SHIFT | Qt::Key_F), ButtonFlipVertical,
         &TfrmMainUI::ButtonFlipVerticalClick);
+  new TBoardFinder(
+      this, PanelBoard, FBoardCursor, [this] { return FGame.get(); },
+      [this](const std::function<QString()> &words) { Say(words); });
   // The debug window from the keyboard, as a double click on the preview opens it.
   auto *debugKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
   connect(debugKey, &QShortcut::activated, this, [this] { ImagePieceDblClick(ImagePiece); });
@@ -283,49 +310,13 @@ void TfrmMainUI::ReleaseGame() {
   FGame.reset();
 }
 
-bool TfrmMainUI::GameRunning() const {
-  return FGame && FGame->FCurrentPlayer;
-}
-
-bool TfrmMainUI::AskToEndGame(bool forLogout) {
-  FAskingToClose = true;
-  const bool end =
-      AskYesNo(this, QStringLiteral(" "), QStringLiteral("게임이 진행 중입니다. 끝내시겠습니까?"),
-               QMessageBox::No, forLogout ? LogoutQuestionTime : std::chrono::seconds::zero());
-  FAskingToClose = false;
-  return end;
-}
-
-bool TfrmMainUI::MayClose() {
-  if (FSessionEnd->Ending())
-    return true;
-  if (FAskingToClose)
-    return false;
-  if (QApplication::activeModalWidget()) {
-    FClosePending = true;
-    return false;
-  }
-  // The session may have ended while the question was open.
-  return !GameRunning() || AskToEndGame(false) || FSessionEnd->Ending();
-}
-
 void TfrmMainUI::closeEvent(QCloseEvent *event) {
-  if (!MayClose()) {
+  if (!FCloseQuestion->MayClose()) {
     event->ignore();
     return;
   }
   FormClose(this);
   event->accept();
-}
-
-bool TfrmMainUI::event(QEvent *event) {
-  // Once every box is gone, from the event loop: the handler that opened the box goes on first,
-  // and may open another one.
-  if (event->type() == QEvent::WindowUnblocked && FClosePending) {
-    FClosePending = false;
-    QTimer::singleShot(0, this, &QWidget::close);
-  }
-  return QWidget::event(event);
 }
 
 void TfrmMainUI::EnableGameControls(bool running) {
@@ -362,8 +353,7 @@ void TfrmMainUI::ButtonStartClick(QObject *) {
   if (!FGame)
     return;
   EnableGameControls(true);
-  for (QLabel *label : {LabelRed, LabelBlue, LabelGreen, LabelYellow})
-    label->setText(QStringLiteral("0"));
+  FMarkers->ClearNumbers();
   FocusForNextMove();
 }
 
@@ -372,8 +362,7 @@ void TfrmMainUI::ButtonEndClick(QObject *) {
     return;
   FGame->GameStop();
   EnableGameControls(false);
-  FScreenReader->NameMarkers(FGame.get());
-  FScreenReader->NameList(FGame.get());
+  NameForScreenReader();
   FocusForNextMove();
 }
 
@@ -382,12 +371,14 @@ void TfrmMainUI::ButtonGiveUpClick(QObject *) {
     return;
   // The question has an empty title bar. The window may have closed while it was open. Either
   // way the list has the keys again, so that a stray Space or Return gives nothing up.
-  if (!AskYesNo(this, QStringLiteral(" "), FScreenReader->GiveUpQuestion(FGame.get())) || !FGame) {
+  if (!AskYesNo(this, QStringLiteral(" "), GiveUpQuestion(FGame->FCurrentPlayer)) || !FGame) {
     if (FGame)
       FocusForNextMove();
     return;
   }
   FFloatingPiece->Hide();
+  if (const TPlayUser *player = FGame->FCurrentPlayer)
+    Say([player] { return GiveUpWords(player->FTeam, player->RemainingSquares()); });
   {
     const TCallGuard::TCall call(FGameGuard);
     FGame->GiveUp();
@@ -396,31 +387,33 @@ void TfrmMainUI::ButtonGiveUpClick(QObject *) {
 }
 
 void TfrmMainUI::ButtonFlipVerticalClick(QObject *) {
-  TransformPiece(&TPlayMorvane::FlipVertical, TScreenReaderTexts::TTransform::UpDown);
+  TransformPiece(&TPlayMorvane::FlipVertical, TTransform::UpDown);
 }
 
 void TfrmMainUI::ButtonClockwiseClick(QObject *) {
-  TransformPiece(&TPlayMorvane::Clockwise, TScreenReaderTexts::TTransform::Clockwise);
+  TransformPiece(&TPlayMorvane::Clockwise, TTransform::Clockwise);
 }
 
 void TfrmMainUI::ButtonCounterclockwiseClick(QObject *) {
-  TransformPiece(&TPlayMorvane::Counterclockwise, TScreenReaderTexts::TTransform::Counterclockwise);
+  TransformPiece(&TPlayMorvane::Counterclockwise, TTransform::Counterclockwise);
 }
 
 void TfrmMainUI::ButtonSymmetricalClick(QObject *) {
-  TransformPiece(&TPlayMorvane::Symmetrical, TScreenReaderTexts::TTransform::LeftRight);
+  TransformPiece(&TPlayMorvane::Symmetrical, TTransform::LeftRight);
 }
 
-void TfrmMainUI::TransformPiece(void (TPlayMorvane::*transform)(),
-                                TScreenReaderTexts::TTransform kind) {
+void TfrmMainUI::TransformPiece(void (TPlayMorvane::*transform)(), TTransform kind) {
   if (!FGame)
     return;
   {
     const TCallGuard::TCall call(FGameGuard);
     (FGame.get()->*transform)();
   }
-  if (FGame)
-    FScreenReader->SpeakTransform(FGame.get(), kind, PanelBoard->hasFocus(), FBoardCursor.Cell());
+  if (FGame && FGame->FCurrentPlayer)
+    Say([this, kind] {
+      return TransformWords(
+          *FGame, kind, PanelBoard->hasFocus() ? std::optional(FBoardCursor.Cell()) : std::nullopt);
+    });
 }
 
 void TfrmMainUI::ImageBoardMouseUp(QObject *sender, Qt::MouseButton, Qt::KeyboardModifiers, int x,
@@ -434,8 +427,8 @@ void TfrmMainUI::ImageBoardMouseUp(QObject *sender, Qt::MouseButton, Qt::Keyboar
   const QPoint at =
       receiver ? ImageBoard->mapFromGlobal(receiver->mapToGlobal(QPoint(x, y))) : QPoint(x, y);
   // The focus stays where it is, so nothing else would say whose turn it is now.
-  if (DropPiece(false, TPoint{at.x(), at.y()}) && FGame)
-    FScreenReader->SpeakTurn(FGame.get());
+  if (DropPiece(false, TPoint{at.x(), at.y()}) && FGame && FGame->FCurrentPlayer)
+    Say([this] { return ListName(FGame.get()); });
 }
 
 void TfrmMainUI::ListViewPieceListSelectItem(QObject *, QListWidgetItem *item, bool selected) {
@@ -455,38 +448,18 @@ void TfrmMainUI::ImagePieceDblClick(QObject *) {
   frmDebug->activateWindow();
 }
 
-void TfrmMainUI::PanelBoardKeyDown(QObject *, int &key, Qt::KeyboardModifiers) {
+void TfrmMainUI::PanelBoardKeyDown(QObject *, int &key, Qt::KeyboardModifiers shift) {
   // The cursor moves in a game with or without a piece: a screen reader reads the cells it
   // passes.
   if (!FGame || !FGame->FCurrentPlayer)
     return;
-  switch (key) {
-  case Qt::Key_Left:
-    FBoardCursor.Move(0, -1);
-    break;
-  case Qt::Key_Right:
-    FBoardCursor.Move(0, 1);
-    break;
-  case Qt::Key_Up:
-    FBoardCursor.Move(-1, 0);
-    break;
-  case Qt::Key_Down:
-    FBoardCursor.Move(1, 0);
-    break;
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-  case Qt::Key_Space:
+  if (FBoardCursor.MoveByKey(key, shift)) {
+    key = 0;
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
     key = 0;
     if (DropPiece(true, FBoardCursor.Cell()))
       FocusForNextMove();
-    return;
-  default:
-    return;
   }
-  key = 0;
-  if (FGame->FCurrentPiece)
-    FFloatingPiece->PlaceAtCell(FBoardCursor.Cell(), CellSize());
-  PanelBoard->SetCurrentCell(FBoardCursor.Cell().X, FBoardCursor.Cell().Y);
 }
 
 void TfrmMainUI::PanelBoardMouseWheel(QObject *, int notches) {
@@ -497,35 +470,38 @@ void TfrmMainUI::PanelBoardMouseWheel(QObject *, int notches) {
 }
 
 void TfrmMainUI::PanelBoardEnter(QObject *) {
+  // The cursor stays where it is; the chosen piece comes to it.
   if (!FGame || !FGame->FCurrentPiece || !ImageTarget->isVisible())
     return;
-  FFloatingPiece->PlaceAtCell(FBoardCursor.Cell(), CellSize());
-}
-
-TPoint TfrmMainUI::CellSize() const {
-  return FGame->FRenderer->FCellSize;
+  FBoardCursor.MoveTo(FBoardCursor.Cell());
+  Say(CentreSquareWords);
 }
 
 bool TfrmMainUI::DropPiece(bool inCells, TPoint point) {
-  const TPlayUser *player = FGame->FCurrentPlayer;
-  const int32_t team = player ? player->FTeam : 0;
   // Without a cell, the controller refuses the drop before it looks at the board.
   const std::optional<TPoint> cell = FGame->DropCell(inCells, point);
-  FDropCell = cell.value_or(TPoint{});
   bool placed = false;
   {
     const TCallGuard::TCall call(FGameGuard);
     placed = FGame->PieceDrop(inCells, point);
   }
   if (!placed) {
-    if (FGame && cell)
-      FScreenReader->SpeakRefusedDrop(FGame.get(), FDropCell);
+    if (FGame && FGame->FCurrentPlayer && cell)
+      Say([this, cell] { return RefusedDropWords(*FGame, *cell); });
     return false;
   }
   FFloatingPiece->Hide();
-  // Where the player's keyboard cursor starts at his next turn.
-  FBoardCursor.Dropped(team, FDropCell);
   return true;
+}
+
+void TfrmMainUI::NameForScreenReader() {
+  FMarkers->Name([this](int32_t team) { return MarkerName(FGame.get(), team); });
+  ListViewPieceList->setAccessibleName(ListName(FGame.get()));
+}
+
+void TfrmMainUI::Say(const std::function<QString()> &words) {
+  if (TAnnouncer::Heard())
+    FAnnouncer->Announce(words());
 }
 
 void TfrmMainUI::FocusForNextMove() {
@@ -534,7 +510,7 @@ void TfrmMainUI::FocusForNextMove() {
   else if (ListViewPieceList->hasFocus())
     // A screen reader reads the list's name, whose turn it is, when the focus comes to it; a
     // focus that stays reads nothing, so the name is spoken instead.
-    FScreenReader->SpeakTurn(FGame.get());
+    Say([this] { return FGame->FCurrentPlayer ? ListName(FGame.get()) : QString(); });
   else
     ListViewPieceList->setFocus(Qt::OtherFocusReason);
 }
@@ -542,10 +518,13 @@ void TfrmMainUI::FocusForNextMove() {
 void TfrmMainUI::DoPlayerPieceCount(TPlayUser *player, uint16_t count) {
   Diagnostics().Log("OnPlayerPieceCount");
   if (TeamIndex(player->FTeam) >= 0)
-    TeamControls(player->FTeam).Label->setText(QString::number(count));
-  FScreenReader->NameMarkers(FGame.get());
+    FMarkers->Number(player->FTeam)->setText(QString::number(count));
+  NameForScreenReader();
   // Raised by a drop alone, before the turn passes: said before whose turn it is.
-  FScreenReader->SpeakDrop(player->FTeam, FDropCell, count);
+  const TDropRecord &drop = FGame->LastDrop();
+  Say([&drop, count] { return DropWords(drop, count); });
+  // Where the player's keyboard cursor starts at his next turn.
+  FBoardCursor.Dropped(drop.Team, drop.Point);
 }
 
 void TfrmMainUI::DoBoardChange(int32_t *) {
@@ -561,66 +540,36 @@ void TfrmMainUI::DoChoicePiece(TPieceItem *piece) {
   ImagePiece->Canvas().FillRect(preview);
   FGame->DrawPiece(piece, FPieceBitmap.get());
 
-  // A piece chosen from the list also changes its icon; one turned after the selection was
-  // cleared leaves the list as it was.
-  const QList<QListWidgetItem *> selection = ListViewPieceList->selectedItems();
-  if (!selection.isEmpty()) {
-    TBitmap icon;
-    TBitmap mask;
-    MakeListIcon(*FPieceBitmap, icon);
-    mask.Assign(icon);
-    mask.Mask(clFuchsia);
-    ImageListPieceList->Replace(ListViewPieceList->row(selection.first()), icon, mask);
-    selection.first()->setData(Qt::AccessibleTextRole, PieceWords(piece->FData));
-  }
+  FHandList->ReplaceSelected(*FPieceBitmap, piece->FData);
 
   ImagePiece->Canvas().StretchDraw(preview, *FPieceBitmap);
-  FScreenReader->NamePreview(FGame.get(), piece);
-  FScreenReader->NameList(FGame.get());
+  ImagePiece->setAccessibleName(PreviewName(piece));
+  NameForScreenReader();
   // A piece the keys are moving stays on the keyboard's cell; any other goes to the pointer,
   // wherever the pointer is.
-  FFloatingPiece->Show(*FPieceBitmap, PanelBoard->hasFocus(), FBoardCursor.Cell(), CellSize());
+  const TPoint cell = FBoardCursor.Cell();
+  FFloatingPiece->Show(*FPieceBitmap, PanelBoard->hasFocus()
+                                          ? std::optional(PanelBoard->CellRect(cell.X, cell.Y))
+                                          : std::nullopt);
 }
 
 void TfrmMainUI::DoChangePlayer(TPlayUser *player) {
   Diagnostics().Log("OnChangePlayer");
   FFloatingPiece->Stop();
-  for (TShape *shape : {ShapeRed, ShapeBlue, ShapeGreen, ShapeYellow})
-    shape->SetPenStyle(TPenStyle::psClear);
-  FScreenReader->NameMarkers(FGame.get());
-  FScreenReader->NameList(FGame.get());
+  FMarkers->Outline(player ? player->FTeam : 0);
+  NameForScreenReader();
   if (!player)
     return;
-  if (TeamIndex(player->FTeam) >= 0) {
-    TeamControls(player->FTeam).Shape->SetPenStyle(TPenStyle::psSolid);
-    FBoardCursor.StartTurn(player->FTeam);
-    PanelBoard->SetCurrentCell(FBoardCursor.Cell().X, FBoardCursor.Cell().Y);
-  }
+  FBoardCursor.StartTurn(player->FTeam);
 
   ImagePiece->Canvas().BrushColor = clWhite;
   ImagePiece->Canvas().FillRect({0, 0, ImagePiece->width(), ImagePiece->height()});
-  FScreenReader->NamePreview(FGame.get(), nullptr);
+  ImagePiece->setAccessibleName(PreviewName(nullptr));
 
-  // A new size empties the image list.
-  ImageListPieceList->SetSize(ListIconSize, ListIconSize);
-  TBitmap picture;
-  TBitmap icon;
-  for (int32_t i = 0; i < player->FPieces->Count(); ++i) {
-    FGame->DrawPlayerPiece(i, &picture);
-    MakeListIcon(picture, icon);
-    ImageListPieceList->AddMasked(icon, clFuchsia);
-  }
-  ImageListPieceList->SetMasked(true);
-
-  // The captions number the pieces; a screen reader reads what each one is.
-  ListViewPieceList->BeginUpdate();
-  ListViewPieceList->clear();
-  for (int i = 0; i < ImageListPieceList->Count(); ++i)
-    ListViewPieceList->AddItem(QStringLiteral("Block%1").arg(i + 1), i)
-        ->setData(Qt::AccessibleTextRole, PieceWords(player->FPieces->GetItem(i)->FData));
-  // No piece is chosen yet, so no item is current.
-  ListViewPieceList->ClearCurrent();
-  ListViewPieceList->EndUpdate();
+  FHandList->Fill(
+      player->FPieces->Count(),
+      [this](int32_t i, TBitmap &picture) { FGame->DrawPlayerPiece(i, &picture); },
+      [player](int32_t i) { return player->FPieces->GetItem(i)->FData; });
 }
 
 void TfrmMainUI::DoPlayEnd(TPlayUser *winner) {
@@ -629,13 +578,6 @@ void TfrmMainUI::DoPlayEnd(TPlayUser *winner) {
   FocusForNextMove();
   if (!winner || TeamIndex(winner->FTeam) < 0)
     return;
+  Say([this] { return GameOverWords(*FGame); });
   ShowMessage(this, QMessageBox::Information, Application->Title(), WinnerMessage(winner->FTeam));
-}
-
-TfrmMainUI::TTeamControls TfrmMainUI::TeamControls(int32_t team) const {
-  const TTeamControls markers[] = {{LabelRed, ShapeRed},
-                                   {LabelBlue, ShapeBlue},
-                                   {LabelGreen, ShapeGreen},
-                                   {LabelYellow, ShapeYellow}};
-  return markers[TeamIndex(team)];
 }

@@ -4,12 +4,14 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/upoint.h"
 #include "toolkit/ubitmap.h"
 #include "ui/uboardcursor.h"
 #include "ui/ucallguard.h"
+#include "ui/uhandlist.h"
 #include "ui/uscreenreader.h"
 
 class QLabel;
@@ -25,10 +27,12 @@ class TPanel;
 class TPieceItem;
 class TPlayMorvane;
 class TPlayUser;
+class TAnnouncer;
 class TBlockedWindowWatch;
+class TCloseQuestion;
 class TFloatingPiece;
-class TSessionEnd;
 class TShape;
+class TTeamMarkers;
 class TTimer;
 
 class TfrmMainUI : public QWidget {
@@ -106,19 +110,9 @@ public:
   void DoChangePlayer(TPlayUser *player);
   void DoPlayEnd(TPlayUser *winner);
 
-  // The marker of a team: its circle and the number of squares it has left.
-  struct TTeamControls {
-    QLabel *Label;
-    TShape *Shape;
-  };
-  // A team's marker; the team must be exactly one of the four.
-  TTeamControls TeamControls(int32_t team) const;
-
 protected:
-  // While a game runs, a close asks first; see MayClose.
+  // While a game runs, a close asks first.
   void closeEvent(QCloseEvent *event) override;
-  // A close that came while a message box was open is handled once the box has closed.
-  bool event(QEvent *event) override;
 
 private:
   void CreateControls();
@@ -127,41 +121,27 @@ private:
   void ReleaseGame();
   // Keyboard focus goes where the player carries on: the piece list in a game, "시작" when idle.
   void FocusForNextMove();
-  // Drops the chosen piece at a point (a cell when inCells, else a board pixel), hides the
-  // floating picture when it was placed and keeps the cell for its player; returns whether it was.
+  // Drops the chosen piece at a point (a cell when inCells, else a board pixel) and hides the
+  // floating picture when it was placed, or says why it was not; returns whether it was.
   bool DropPiece(bool inCells, TPoint point);
-  // The size of a board cell in pixels of the board picture.
-  TPoint CellSize() const;
   // Turns or mirrors the chosen piece and says how it lies now.
-  void TransformPiece(void (TPlayMorvane::*transform)(), TScreenReaderTexts::TTransform kind);
-  // Whether a game is under way, whose state a close would throw away.
-  bool GameRunning() const;
-  // Whether the window may close now: at once when idle or when the session ends; while a game
-  // runs, when the player says so. A close that comes while a message box is open waits for the
-  // box to close, unless the box is this very question, whose answer decides.
-  bool MayClose();
-  // Asks whether to end the running game; 아니요 is the default. Answered with 예 by itself after
-  // a while when a logout waits for the answer.
-  bool AskToEndGame(bool forLogout);
+  void TransformPiece(void (TPlayMorvane::*transform)(), TTransform kind);
+  // Puts the screen reader's words that follow the game on the controls: the markers and the list.
+  void NameForScreenReader();
+  // Speaks a sentence to a screen reader; the words are made only while one listens.
+  void Say(const std::function<QString()> &words);
 
   // A close while an operation of the controller is on the stack releases the controller when
   // the operation returns; every call into the controller is counted.
   TCallGuard FGameGuard;
   TBoardCursor FBoardCursor;
-  // The cell of the drop under way, which the sentence after it names.
-  TPoint FDropCell;
   TBlockedWindowWatch *FBlockedWatch;
-  TSessionEnd *FSessionEnd;
-  // A close came while a message box was open.
-  bool FClosePending = false;
-  // The question whether to end the game is open.
-  bool FAskingToClose = false;
+  TCloseQuestion *FCloseQuestion;
+  TAnnouncer *FAnnouncer;
+  std::unique_ptr<TTeamMarkers> FMarkers;
+  THandList *FHandList;
   std::unique_ptr<TFloatingPiece> FFloatingPiece;
-  std::unique_ptr<TScreenReaderTexts> FScreenReader;
 };
-
-// The window's piece picture shrunk to a list icon: 24 x 24 on fuchsia.
-void MakeListIcon(const TBitmap &source, TBitmap &target);
 
 // The main window of the run, from the moment the application creates it.
 extern TfrmMainUI *frmMainUI;

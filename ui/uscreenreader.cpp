@@ -1,26 +1,14 @@
-// What a screen reader reads and hears in the main window: each control's Korean name and
-// description, the names that follow the game (the list with whose turn it is, the markers, the
-// pieces, the board's cells), and the sentences spoken as the game goes on.
+// What a screen reader reads and hears in the main window, as words made from the game's state.
 #include "ui/uscreenreader.h"
 
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QList>
 #include <QStringList>
-#include <QToolButton>
+#include <vector>
 
 #include "engine/uplaymorvane.h"
-#include "toolkit/uannouncer.h"
-#include "toolkit/uimage.h"
-#include "toolkit/ulistview.h"
-#include "toolkit/upanel.h"
-#include "toolkit/ushape.h"
-#include "ui/ufrmmainui.h"
+#include "ui/uteams.h"
 
 namespace {
-constexpr const char *KoreanTeamNames[] = {"빨강", "파랑", "초록", "노랑"};
-
 // The shapes' names in the order of the templates; with the size they tell every piece apart.
 constexpr const char *ShapeNames[PieceCount] = {
     "점",  "막대", "막대", "V자", "막대", "L자", "T자", "네모", "Z자", "막대", "L자",
@@ -61,61 +49,32 @@ QString ColumnWords(uint8_t columns) {
   return words + QStringLiteral("열");
 }
 
-// "놓을 수 있음", "놓을 수 없음: 시작 칸을 덮어야 합니다": whether the chosen piece may go to the
-// cell.
-QString FitWords(const TPlayMorvane &game, TPoint cell) {
-  const TPlacement placement =
-      CheckPlacement(game.FBoard->Cells, game.FCurrentPiece, cell.X, cell.Y);
-  return placement == TPlacement::Fits
-             ? QStringLiteral("놓을 수 있음")
-             : QStringLiteral("놓을 수 없음: ") + PlacementWords(placement);
+QString CellName(TPoint cell) {
+  return QStringLiteral("%1행 %2열").arg(cell.X + 1).arg(cell.Y + 1);
 }
 
-// The player to move's squares left, or -1 with nobody to move.
-int32_t SquaresToMove(const TPlayMorvane *game) {
-  return game && game->FCurrentPlayer ? game->FCurrentPlayer->RemainingSquares() : -1;
+// "1행 1열", "1행 1열과 1행 2열", "1행 1열, 1행 2열과 2행 2열": "열" ends in a consonant.
+QString CellList(const std::vector<TPoint> &cells) {
+  QString words;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    words += (i == 0                  ? QString()
+              : i + 1 == cells.size() ? QStringLiteral("과 ")
+                                      : QStringLiteral(", ")) +
+             CellName(cells[i]);
+  return words;
 }
 
-QString ListName(const TPlayMorvane *game) {
-  const QString hand = QStringLiteral("가진 조각");
-  if (SquaresToMove(game) < 0)
-    return hand;
-  QString name = QStringLiteral("%1 차례, 남은 칸 %2: ")
-                     .arg(QString::fromUtf8(KoreanTeamName(game->FCurrentPlayer->FTeam)))
-                     .arg(SquaresToMove(game)) +
-                 hand;
-  if (!game->FCurrentPiece)
-    name += QStringLiteral(", 고른 조각 없음");
-  return name;
-}
-} // namespace
-
-const char *KoreanTeamName(int32_t team) {
-  const int32_t index = TeamIndex(team);
-  return index < 0 ? "" : KoreanTeamNames[index];
+QString TeamWords(int32_t team) {
+  return QString::fromUtf8(KoreanTeamName(team));
 }
 
-QString PieceWords(const int32_t *grid) {
-  const TPieceRows rows = PieceRows(grid);
-  const int32_t shape = PieceShape(grid);
-  int squares = 0;
-  for (int32_t row = 0; row < rows.Count; ++row)
-    for (int column = 0; column < PieceGridSize; ++column)
-      squares += (rows.Columns[row] >> column) & 1;
-  QStringList rowWords;
-  for (int32_t first = 0; first < rows.Count;) {
-    int32_t last = first;
-    while (last + 1 < rows.Count && rows.Columns[last + 1] == rows.Columns[first])
-      ++last;
-    rowWords << Span(first + 1, last + 1) + QStringLiteral("줄 ") +
-                    ColumnWords(rows.Columns[first]);
-    first = last + 1;
-  }
-  const QString name = shape < 0 ? QStringLiteral("조각") : QString::fromUtf8(ShapeNames[shape]);
-  return QStringLiteral("%1칸 %2: ").arg(squares).arg(name) + rowWords.join(QStringLiteral(", "));
+// "2칸 막대", as the list and the drops name a piece.
+QString PieceName(int32_t shape, int32_t squares) {
+  return QStringLiteral("%1칸 ").arg(squares) +
+         (shape < 0 ? QStringLiteral("조각") : QString::fromUtf8(ShapeNames[shape]));
 }
 
-QString PlacementWords(TPlacement placement) {
+QString ReasonWords(TPlacement placement) {
   switch (placement) {
   case TPlacement::Fits:
     return {};
@@ -135,151 +94,229 @@ QString PlacementWords(TPlacement placement) {
   return {};
 }
 
-TScreenReaderTexts::TScreenReaderTexts(TfrmMainUI &form)
-    : FForm(form), FAnnouncer(new TAnnouncer(&form)) {}
-
-void TScreenReaderTexts::NameControls() {
-  const auto describe = [](QWidget *control, const char *name, const char *description) {
-    if (name)
-      control->setAccessibleName(QString::fromUtf8(name));
-    control->setAccessibleDescription(QString::fromUtf8(description));
-  };
-  describe(FForm.ButtonStart, nullptr, "고른 인원으로 새 판을 시작합니다.");
-  describe(FForm.ButtonEnd, nullptr, "판을 멈춥니다. 멈춘 판은 이어 할 수 없습니다.");
-  describe(FForm.ButtonGiveUp, nullptr,
-           "이번 판에서 물러납니다. 남은 칸은 승자를 가릴 때 그대로 셉니다.");
-  describe(FForm.RadioButtonTwo, nullptr, "두 사람: 빨강과 노랑, 판 가운데에 벽 25개.");
-  describe(FForm.RadioButtonFour, nullptr, "네 사람: 빨강, 파랑, 초록, 노랑.");
-  describe(FForm.SpeedButtonAbout, "정보", "프로그램 정보 창을 엽니다. Alt+?");
-  describe(FForm.ListViewPieceList, nullptr,
-           "둘 차례인 사람이 가진 조각. 화살표 키로 고르고 Tab으로 판에 갑니다.");
-  describe(FForm.PanelBoard, "게임판",
-           "화살표 키로 칸을 옮기면 고른 조각의 가운데 칸이 따라갑니다. Enter나 Space로 놓고, "
-           "휠로 조각을 돌립니다.");
-  describe(FForm.ImageBoard, "판 그림",
-           "마우스 단추를 떼는 칸에 고른 조각의 가운데 칸이 놓입니다.");
-  describe(FForm.ImageTarget, "고른 조각", "마우스나 화살표 키를 따라 판 위를 움직입니다.");
-  describe(FForm.ImagePiece, nullptr, "두 번 누르거나 F12를 누르면 디버그 창이 열립니다.");
-  describe(FAnnouncer, "알림", "판에서 일어난 일을 화면 읽기 프로그램에 알립니다.");
-  // The circles are the markers' pictures: their numbers carry the names, read once.
-  for (const int32_t team : TeamOrder)
-    describe(FForm.TeamControls(team).Label, nullptr,
-             "손에 남은 칸 수. 검은 테두리가 있는 색이 둘 차례입니다.");
-  const struct {
-    QPushButton *Button;
-    const char *Tip;
-  } transforms[] = {{FForm.ButtonClockwise, "조각을 시계 방향으로 돌립니다 (R)"},
-                    {FForm.ButtonCounterclockwise, "조각을 반시계 방향으로 돌립니다 (Shift+R)"},
-                    {FForm.ButtonSymmetrical, "조각을 좌우로 뒤집습니다 (F)"},
-                    {FForm.ButtonFlipVertical, "조각을 위아래로 뒤집습니다 (Shift+F)"}};
-  for (const auto &transform : transforms)
-    transform.Button->setToolTip(QString::fromUtf8(transform.Tip));
+// Every player's squares left, and who gave up: "빨강 84칸, 파랑 89칸 포기".
+QString Squares(const TPlayMorvane &game) {
+  QStringList players;
+  for (const auto &player : game.FPlayers->FItems)
+    players << TeamWords(player->FTeam) + QStringLiteral(" %1칸").arg(player->RemainingSquares()) +
+                   (player->FPlaying ? QString() : QStringLiteral(" 포기"));
+  return players.join(QStringLiteral(", "));
 }
 
-void TScreenReaderTexts::NameMarkers(const TPlayMorvane *game) {
-  for (const int32_t team : TeamOrder) {
-    const TPlayUser *player = nullptr;
-    if (game)
-      for (const auto &candidate : game->FPlayers->FItems)
-        if (candidate->FTeam == team)
-          player = candidate.get();
-    QString name = QString::fromUtf8(KoreanTeamName(team));
-    if (player) {
-      if (player == game->FCurrentPlayer)
-        name += QStringLiteral(" (차례)");
-      else if (!player->FPlaying)
-        name += QStringLiteral(" (포기)");
-      name += QStringLiteral(": 남은 칸 %1").arg(player->RemainingSquares());
+// The player to move's squares left, or -1 with nobody to move.
+int32_t SquaresToMove(const TPlayMorvane *game) {
+  return game && game->FCurrentPlayer ? game->FCurrentPlayer->RemainingSquares() : -1;
+}
+
+} // namespace
+
+QString PieceWords(const int32_t *grid) {
+  const TPieceRows rows = PieceRows(grid);
+  const int32_t shape = PieceShape(grid);
+  int squares = 0;
+  for (int32_t row = 0; row < rows.Count; ++row)
+    for (int column = 0; column < PieceGridSize; ++column)
+      squares += (rows.Columns[row] >> column) & 1;
+  QStringList rowWords;
+  for (int32_t first = 0; first < rows.Count;) {
+    int32_t last = first;
+    while (last + 1 < rows.Count && rows.Columns[last + 1] == rows.Columns[first])
+      ++last;
+    rowWords << Span(first + 1, last + 1) + QStringLiteral("줄 ") +
+                    ColumnWords(rows.Columns[first]);
+    first = last + 1;
+  }
+  // The reference square, which every piece covers and every turn keeps in place.
+  const TPieceExtent extent = PieceExtent(grid);
+  rowWords << QStringLiteral("가운데 %1줄 %2열")
+                  .arg(PieceCenter - extent.Top + 1)
+                  .arg(PieceCenter - extent.Left + 1);
+  return PieceName(shape, squares) + QStringLiteral(": ") + rowWords.join(QStringLiteral(", "));
+}
+
+QString HandItemWords(int32_t position, int32_t count, const int32_t *grid) {
+  return QStringLiteral("%1 / %2, ").arg(position + 1).arg(count) + PieceWords(grid);
+}
+
+QString PlacementWords(const TPlayMorvane &game, TPoint cell) {
+  const std::optional<TPlacement> placement = game.PlacementAt(cell);
+  if (!placement)
+    return {};
+  const QString words = ReasonWords(*placement);
+  if (*placement == TPlacement::CoversWall)
+    for (int32_t k = 0; k < PieceGridCells; ++k) {
+      const TPoint square{cell.X - PieceCenter + k / PieceGridSize,
+                          cell.Y - PieceCenter + k % PieceGridSize};
+      if ((game.FCurrentPiece->FData[k] & cfBlock) &&
+          game.CellAt(square).Kind == TCellContent::Wall)
+        return words + QStringLiteral(" (") + CellName(square) + QLatin1Char(')');
     }
-    FForm.TeamControls(team).Label->setAccessibleName(name);
-  }
-}
-
-void TScreenReaderTexts::NamePreview(const TPlayMorvane *game, const TPieceItem *piece) {
-  FForm.ImagePiece->setAccessibleName(piece && game && game->FCurrentPlayer
-                                          ? QStringLiteral("미리 보기, ") + PieceWords(piece->FData)
-                                          : QStringLiteral("미리 보기: 고른 조각 없음"));
-}
-
-void TScreenReaderTexts::NameList(const TPlayMorvane *game) {
-  FForm.ListViewPieceList->setAccessibleName(ListName(game));
-}
-
-QString TScreenReaderTexts::BoardCellWords(const TPlayMorvane *game, TPoint cell,
-                                           TPoint cursor) const {
-  QString words = QStringLiteral("%1행 %2열").arg(cell.X + 1).arg(cell.Y + 1);
-  if (!game)
-    return words;
-  const TCellContent content = CellContent(game->FBoard->Cells, cell);
-  const QString team = QString::fromUtf8(KoreanTeamName(content.Team));
-  switch (content.Kind) {
-  case TCellContent::Empty:
-    words += QStringLiteral(", 빈 칸");
-    break;
-  case TCellContent::Wall:
-    words += QStringLiteral(", 벽");
-    break;
-  case TCellContent::Square:
-    words += QStringLiteral(", ") + team + QStringLiteral(" 조각");
-    break;
-  case TCellContent::StartCorner:
-    words += QStringLiteral(", ") + team + QStringLiteral(" 시작 칸");
-    break;
-  }
-  if (cell == cursor && game->FCurrentPlayer && game->FCurrentPiece)
-    words += QStringLiteral(", 조각 가운데 자리, ") + FitWords(*game, cell);
   return words;
 }
 
-QString TScreenReaderTexts::GiveUpQuestion(const TPlayMorvane *game) const {
-  const QString question = QStringLiteral("포기하시겠습니까?");
-  if (!game || !game->FCurrentPlayer)
-    return question;
-  return QString::fromUtf8(KoreanTeamName(game->FCurrentPlayer->FTeam)) + QStringLiteral(", ") +
-         question;
+TControlWords ControlWords(TNamedControl control) {
+  switch (control) {
+  case TNamedControl::Start:
+    return {nullptr, "고른 인원으로 새 판을 시작합니다."};
+  case TNamedControl::End:
+    return {nullptr, "판을 멈춥니다. 멈춘 판은 이어 할 수 없습니다."};
+  case TNamedControl::GiveUp:
+    return {nullptr, "이번 판에서 물러납니다. 남은 칸은 승자를 가릴 때 그대로 셉니다."};
+  case TNamedControl::TwoPlayers:
+    return {nullptr, "두 사람: 빨강과 노랑, 판 가운데에 벽 25개."};
+  case TNamedControl::FourPlayers:
+    return {nullptr, "네 사람: 빨강, 파랑, 초록, 노랑."};
+  case TNamedControl::About:
+    return {"정보", "프로그램 정보 창을 엽니다. Alt+?"};
+  case TNamedControl::PieceList:
+    return {nullptr, "둘 차례인 사람이 가진 조각. 조각마다 순서, 크기와 모양, 줄마다 칸을 "
+                     "읽습니다. 화살표 키로 고르고, N으로 놓을 칸을 찾거나 Tab으로 판에 갑니다."};
+  case TNamedControl::Board:
+    return {"게임판", "칸을 옮기면 고른 조각의 가운데 칸이 따라갑니다. N과 Shift+N은 조각을 놓을 "
+                      "수 있는 다음 칸과 앞 칸, C와 Shift+C는 열린 모서리, 화살표는 한 칸, Home과 "
+                      "End는 줄의 처음과 끝, Page Up과 Page Down은 다섯 줄, Ctrl+Home과 Ctrl+End는 "
+                      "판의 모서리로 갑니다. Enter나 Space로 놓고, S는 점수, W는 벽을 읽습니다."};
+  case TNamedControl::BoardPicture:
+    return {"판 그림", "마우스 단추를 떼는 칸에 고른 조각의 가운데 칸이 놓입니다."};
+  case TNamedControl::FloatingPicture:
+    return {"고른 조각", "마우스나 화살표 키를 따라 판 위를 움직입니다."};
+  case TNamedControl::Preview:
+    return {nullptr, "두 번 누르거나 F12를 누르면 디버그 창이 열립니다."};
+  case TNamedControl::Announcer:
+    return {"알림", "판에서 일어난 일을 화면 읽기 프로그램에 알립니다."};
+  case TNamedControl::Marker:
+    return {nullptr, "손에 남은 칸 수. 검은 테두리가 있는 색이 둘 차례입니다."};
+  }
+  return {nullptr, ""};
 }
 
-void TScreenReaderTexts::SpeakTransform(const TPlayMorvane *game, TTransform transform,
-                                        bool onBoard, TPoint cursor) {
-  if (!TAnnouncer::Heard() || !game || !game->FCurrentPlayer)
-    return;
-  if (!game->FCurrentPiece) {
-    FAnnouncer->Announce(QStringLiteral("고른 조각이 없습니다"));
-    return;
-  }
+QString CellWords(const TPlayMorvane *game, TPoint cell, bool keyboardCell) {
+  QString words = CellName(cell);
+  if (!game)
+    return words;
+  const TCellContent content = game->CellAt(cell);
+  const QString team = TeamWords(content.Team);
+  const QString what[] = {QStringLiteral("빈 칸"), QStringLiteral("벽"),
+                          team + QStringLiteral(" 조각"), team + QStringLiteral(" 시작 칸")};
+  const std::optional<TPlacement> placement = keyboardCell ? game->PlacementAt(cell) : std::nullopt;
+  // With a piece on the cell the verdict matters most; an empty cell goes without saying.
+  if (!placement || content.Kind != TCellContent::Empty)
+    words += QStringLiteral(", ") + what[content.Kind];
+  if (placement)
+    words += *placement == TPlacement::Fits
+                 ? QStringLiteral(", 놓을 수 있음")
+                 : QStringLiteral(", 놓을 수 없음: ") + PlacementWords(*game, cell);
+  return words;
+}
+
+QString CentreSquareWords() {
+  return QStringLiteral("조각 가운데 자리");
+}
+
+QString NoFitWords(const TPlayMorvane &game) {
+  if (!game.FCurrentPiece)
+    return QStringLiteral("고른 조각이 없습니다");
+  return game.FitsInSomeOrientation()
+             ? QStringLiteral("이대로는 놓을 곳이 없습니다. 돌리거나 뒤집으면 놓을 곳이 있습니다")
+             : QStringLiteral("이 조각은 돌리거나 뒤집어도 놓을 곳이 없습니다");
+}
+
+QString CornerWords(int32_t found, int32_t count) {
+  return count == 0 ? QStringLiteral("열린 모서리가 없습니다")
+                    : QStringLiteral("열린 모서리 %1곳 중 %2번째").arg(count).arg(found);
+}
+
+QString ScoreWords(const TPlayMorvane &game) {
+  if (game.FPlayers->FItems.empty())
+    return QStringLiteral("시작한 판이 없습니다");
+  return Squares(game) + QStringLiteral(". ") +
+         (game.FCurrentPlayer ? TeamWords(game.FCurrentPlayer->FTeam) + QStringLiteral(" 차례")
+                              : QStringLiteral("판이 끝났습니다"));
+}
+
+QString WallWords(const TPlayMorvane &game) {
+  std::vector<TPoint> walls;
+  for (int32_t row = 0; row < BoardPlaySize; ++row)
+    for (int32_t column = 0; column < BoardPlaySize; ++column)
+      if (game.CellAt({row, column}).Kind == TCellContent::Wall)
+        walls.push_back({row, column});
+  return walls.empty() ? QStringLiteral("판 안에 벽이 없습니다")
+                       : QStringLiteral("벽 %1개: ").arg(walls.size()) + CellList(walls);
+}
+
+QString TransformWords(const TPlayMorvane &game, TTransform transform,
+                       std::optional<TPoint> keyboardCell) {
+  if (!game.FCurrentPiece)
+    return QStringLiteral("고른 조각이 없습니다");
   const QString done[] = {QStringLiteral("시계 방향으로 돌림"),
                           QStringLiteral("반시계 방향으로 돌림"), QStringLiteral("좌우로 뒤집음"),
                           QStringLiteral("위아래로 뒤집음")};
   QString sentence = done[static_cast<int>(transform)] + QStringLiteral(". ") +
-                     PieceWords(game->FCurrentPiece->FData);
-  if (onBoard)
-    sentence += QStringLiteral(". ") + FitWords(*game, cursor);
-  FAnnouncer->Announce(sentence);
+                     PieceWords(game.FCurrentPiece->FData);
+  if (keyboardCell)
+    sentence += QStringLiteral(". ") +
+                (game.PlacementAt(*keyboardCell) == TPlacement::Fits
+                     ? QStringLiteral("놓을 수 있음")
+                     : QStringLiteral("놓을 수 없음: ") + PlacementWords(game, *keyboardCell));
+  return sentence;
 }
 
-void TScreenReaderTexts::SpeakRefusedDrop(const TPlayMorvane *game, TPoint cell) {
-  if (!TAnnouncer::Heard() || !game || !game->FCurrentPlayer)
-    return;
-  if (!game->FCurrentPiece) {
-    FAnnouncer->Announce(QStringLiteral("고른 조각이 없습니다"));
-    return;
+QString RefusedDropWords(const TPlayMorvane &game, TPoint cell) {
+  return game.FCurrentPiece ? QStringLiteral("놓을 수 없습니다: ") + PlacementWords(game, cell)
+                            : QStringLiteral("고른 조각이 없습니다");
+}
+
+QString DropWords(const TDropRecord &drop, int32_t squaresLeft) {
+  // "점" ends in a consonant, every other shape's name in a vowel.
+  const QString object = drop.Shape == 0 ? QStringLiteral("을 ") : QStringLiteral("를 ");
+  return TeamWords(drop.Team) + QStringLiteral(", ") + PieceName(drop.Shape, drop.Squares) +
+         object + CellList(drop.Cells) +
+         QStringLiteral("에 놓았습니다. 남은 칸 %1.").arg(squaresLeft);
+}
+
+QString GiveUpWords(int32_t team, int32_t squaresLeft) {
+  // Every colour's name ends in a consonant.
+  return TeamWords(team) + QStringLiteral("이 포기했습니다. 남은 칸 %1.").arg(squaresLeft);
+}
+
+QString GameOverWords(const TPlayMorvane &game) {
+  return QStringLiteral("판이 끝났습니다. ") + Squares(game) + QLatin1Char('.');
+}
+
+QString ListEndWords(bool last) {
+  return last ? QStringLiteral("목록 끝") : QStringLiteral("목록 처음");
+}
+
+QString ListName(const TPlayMorvane *game) {
+  const QString hand = QStringLiteral("가진 조각");
+  if (SquaresToMove(game) < 0)
+    return hand;
+  QString name = QStringLiteral("%1 차례, 남은 칸 %2: ")
+                     .arg(QString::fromUtf8(KoreanTeamName(game->FCurrentPlayer->FTeam)))
+                     .arg(SquaresToMove(game)) +
+                 hand;
+  if (!game->FCurrentPiece)
+    name += QStringLiteral(", 고른 조각 없음");
+  return name;
+}
+QString MarkerName(const TPlayMorvane *game, int32_t team) {
+  const TPlayUser *player = nullptr;
+  if (game)
+    for (const auto &candidate : game->FPlayers->FItems)
+      if (candidate->FTeam == team)
+        player = candidate.get();
+  QString name = QString::fromUtf8(KoreanTeamName(team));
+  if (player) {
+    if (player == game->FCurrentPlayer)
+      name += QStringLiteral(" (차례)");
+    else if (!player->FPlaying)
+      name += QStringLiteral(" (포기)");
+    name += QStringLiteral(": 남은 칸 %1").arg(player->RemainingSquares());
   }
-  FAnnouncer->Announce(
-      QStringLiteral("놓을 수 없습니다: ") +
-      PlacementWords(CheckPlacement(game->FBoard->Cells, game->FCurrentPiece, cell.X, cell.Y)));
+  return name;
 }
 
-void TScreenReaderTexts::SpeakDrop(int32_t team, TPoint cell, int32_t squaresLeft) {
-  if (!TAnnouncer::Heard())
-    return;
-  FAnnouncer->Announce(QStringLiteral("%1, %2행 %3열에 놓았습니다. 남은 칸 %4")
-                           .arg(QString::fromUtf8(KoreanTeamName(team)))
-                           .arg(cell.X + 1)
-                           .arg(cell.Y + 1)
-                           .arg(squaresLeft));
-}
-
-void TScreenReaderTexts::SpeakTurn(const TPlayMorvane *game) {
-  if (TAnnouncer::Heard() && SquaresToMove(game) >= 0)
-    FAnnouncer->Announce(ListName(game));
+QString PreviewName(const TPieceItem *piece) {
+  return piece ? QStringLiteral("미리 보기, ") + PieceWords(piece->FData)
+               : QStringLiteral("미리 보기: 고른 조각 없음");
 }

@@ -1,61 +1,90 @@
-// What a screen reader reads and hears in the main window: each control's Korean name and
-// description, the names that follow the game (the list with whose turn it is, the markers, the
-// pieces, the board's cells), and the sentences spoken as the game goes on.
+// What a screen reader reads and hears in the main window, as words made from the game's state:
+// the controls' names and descriptions, the names that follow the game (the list with whose turn
+// it is, the markers, the pieces, the board's cells) and the sentences spoken as the game goes
+// on. The window puts them on its controls and speaks them.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
-#include "engine/ugameboard.h"
 #include "engine/upoint.h"
 
-class TAnnouncer;
-class TfrmMainUI;
 class TPieceItem;
 class TPlayMorvane;
+struct TDropRecord;
 
-class TScreenReaderTexts {
-public:
-  // The four transforms of a piece, as the sentence after one names them.
-  enum class TTransform { Clockwise, Counterclockwise, LeftRight, UpDown };
-
-  // Adds the window's speaking status line, which the window owns.
-  explicit TScreenReaderTexts(TfrmMainUI &form);
-
-  // The names and descriptions that never change, and the tooltips of the transform buttons.
-  void NameControls();
-  // Each marker: its colour, whose turn it is or who gave up, and the squares left in hand.
-  void NameMarkers(const TPlayMorvane *game);
-  // The preview with the chosen piece, or none chosen.
-  void NamePreview(const TPlayMorvane *game, const TPieceItem *piece);
-  // The piece list: whose turn it is, his squares left, and whether he has chosen a piece.
-  void NameList(const TPlayMorvane *game);
-  // What a board cell (row X, column Y) holds; on the keyboard's cell with a piece chosen, also
-  // that the piece's centre square goes there and whether it may.
-  QString BoardCellWords(const TPlayMorvane *game, TPoint cell, TPoint cursor) const;
-  // The give-up question, which names the player it asks.
-  QString GiveUpQuestion(const TPlayMorvane *game) const;
-
-  // The chosen piece's new orientation after a transform, and with the keyboard on the board
-  // whether it may lie on the keyboard's cell; or that no piece is chosen.
-  void SpeakTransform(const TPlayMorvane *game, TTransform transform, bool onBoard, TPoint cursor);
-  // Why the chosen piece may not go to the cell (row X, column Y), or that none is chosen.
-  void SpeakRefusedDrop(const TPlayMorvane *game, TPoint cell);
-  // A placed piece: its colour, where it went and the squares its player has left.
-  void SpeakDrop(int32_t team, TPoint cell, int32_t squaresLeft);
-  // Whose turn it is, as the list's name says it, where the focus does not move to the list.
-  void SpeakTurn(const TPlayMorvane *game);
-
-private:
-  TfrmMainUI &FForm;
-  TAnnouncer *FAnnouncer;
+// The controls whose words never change.
+enum class TNamedControl {
+  Start,
+  End,
+  GiveUp,
+  TwoPlayers,
+  FourPlayers,
+  About,
+  PieceList,
+  Board,
+  BoardPicture,
+  FloatingPicture,
+  Preview,
+  Announcer,
+  Marker
 };
+struct TControlWords {
+  // None for a control whose caption is its name.
+  const char *Name;
+  const char *Description;
+};
+TControlWords ControlWords(TNamedControl control);
 
-// The Korean name of a team's colour; empty for a value that is not exactly one team.
-const char *KoreanTeamName(int32_t team);
-// A piece as it lies now: its size, its shape's name and its squares row by row ("4칸 L자: 1부터
-// 2줄 2열, 3줄 1부터 2열"). Two grids read alike exactly when their squares are the same shape
-// in the same orientation.
+// The four transforms of a piece, as the sentence after one names them.
+enum class TTransform { Clockwise, Counterclockwise, LeftRight, UpDown };
+
+// A piece as it lies now: its size, its shape's name, its squares row by row and the square that
+// goes on the keyboard's cell ("4칸 L자: 1부터 2줄 2열, 3줄 1부터 2열, 가운데 2줄 2열"). Two grids
+// read alike exactly when their squares are the same shape in the same orientation.
 QString PieceWords(const int32_t *grid);
-// Why a drop is refused; empty for one that fits.
-QString PlacementWords(TPlacement placement);
+// A piece of the hand as the list reads it: its place, then the piece ("3 / 18, 1칸 점: …").
+QString HandItemWords(int32_t position, int32_t count, const int32_t *grid);
+// Why the chosen piece may not lie with its centre square on the cell, a wall named by its cell;
+// empty where it may.
+QString PlacementWords(const TPlayMorvane &game, TPoint cell);
+
+// What a board cell holds ("2행 3열, 빈 칸"); on the keyboard's cell with a piece chosen, the
+// verdict right after the cell, with what lies there unless it is empty ("2행 4열, 빨강 조각,
+// 놓을 수 없음: 놓인 조각과 겹칩니다").
+QString CellWords(const TPlayMorvane *game, TPoint cell, bool keyboardCell);
+// Said once as the board takes the keys with a piece chosen: the keyboard's cell is where the
+// piece's centre square goes.
+QString CentreSquareWords();
+// Where the chosen piece fits nowhere as it is turned: whether another way of turning it fits.
+QString NoFitWords(const TPlayMorvane &game);
+// The open corners of the player to move, as the keyboard's cell comes to one of them (counted
+// from 1), or that he has none.
+QString CornerWords(int32_t found, int32_t count);
+// Every player's squares left and who gave up, and whose turn it is or that the game is over.
+QString ScoreWords(const TPlayMorvane &game);
+// The walls of the board, each by its cell.
+QString WallWords(const TPlayMorvane &game);
+// The chosen piece's new orientation after a transform, and with the keyboard on the board
+// whether it may lie on the keyboard's cell; or that no piece is chosen.
+QString TransformWords(const TPlayMorvane &game, TTransform transform,
+                       std::optional<TPoint> keyboardCell);
+// Why the chosen piece may not go to the cell where it was dropped, or that no piece is chosen.
+QString RefusedDropWords(const TPlayMorvane &game, TPoint cell);
+// A placed piece: its colour, its size and shape, the cells it covers and the squares its player
+// has left ("빨강, 2칸 막대를 2행 2열과 2행 3열에 놓았습니다. 남은 칸 86.").
+QString DropWords(const TDropRecord &drop, int32_t squaresLeft);
+// A player who gave up, with the squares he keeps.
+QString GiveUpWords(int32_t team, int32_t squaresLeft);
+// The end of the game, with every player's squares left.
+QString GameOverWords(const TPlayMorvane &game);
+
+// An arrow in the piece list that found no item further towards its end (last) or beginning.
+QString ListEndWords(bool last);
+// The piece list: whose turn it is, his squares left, and whether he has chosen a piece.
+QString ListName(const TPlayMorvane *game);
+// A team's marker: its colour, whose turn it is or who gave up, and the squares left in hand.
+QString MarkerName(const TPlayMorvane *game, int32_t team);
+// The preview with a piece, or with none.
+QString PreviewName(const TPieceItem *piece);

@@ -18,7 +18,7 @@
 #include "render/ugraphicprc.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/ugameinvariants.h"
-#include "tests/support/ulegaldrops.h"
+#include "tests/support/uplacementmodel.h"
 #include "toolkit/ubitmap.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "engine/upiece.h"
 #include "render/ublockimage.h"
 #include "render/ugraphicprc.h"
+#include "tests/support/uplacementmodel.h"
 #include "tests/support/uplayermessage.h"
 #include "tests/support/urecordingsink.h"
 #include "tests/support/utiles.h"
@@ -355,22 +356,25 @@ TEST_F(Renderer, UpdateDrawsExactlyTheChangedCells) {
   }
 }
 
-// Drops, largest piece first, the first piece that the rules allow somewhere, trying places
-// from the player's start corner outwards. Returns whether one was dropped.
+// Drops, largest piece first, the first piece that may lie somewhere in some orientation, on the
+// cell nearest to the player's start corner. Returns whether one was dropped.
 bool DropAPiece(TMorvaneBoard &board, TPieceList &hand, int cornerRow, int cornerColumn) {
+  const auto distance = [cornerRow, cornerColumn](TPoint cell) {
+    return std::abs(cell.X - cornerRow) + std::abs(cell.Y - cornerColumn);
+  };
   for (int index = hand.Count() - 1; index >= 0; --index) {
     TPieceItem *piece = hand.GetItem(index);
     for (int orientation = 0; orientation < 8; ++orientation) {
-      for (int distance = 0; distance < 2 * BoardPlaySize - 1; ++distance)
-        for (int down = 0; down <= distance; ++down) {
-          const int row = std::abs(cornerRow - down),
-                    column = std::abs(cornerColumn - (distance - down));
-          if (down < BoardPlaySize && distance - down < BoardPlaySize &&
-              TryPut(board.Cells, piece, row, column)) {
-            hand.Remove(piece);
-            return true;
-          }
-        }
+      const std::vector<TPoint> legal = LegalDropPoints(board.Cells, piece);
+      if (!legal.empty()) {
+        const TPoint at = *std::min_element(legal.begin(), legal.end(), [&](TPoint a, TPoint b) {
+          return distance(a) < distance(b);
+        });
+        if (!TryPut(board.Cells, piece, at.X, at.Y))
+          return false;
+        hand.Remove(piece);
+        return true;
+      }
       piece->RotateClockwise();
       if (orientation == 3)
         piece->MirrorLeftRight();

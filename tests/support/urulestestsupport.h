@@ -85,6 +85,25 @@ inline std::vector<std::string> DrawBoard(const int32_t *cells, int32_t rowFrom,
   return rows;
 }
 
+// Lays a board drawn in text over the top-left corner of the playing area, a row of text a row of
+// the board: a team's letter (R, B, G, Y) a square of that colour, '#' a wall, anything else left
+// as it is. Each square is written as a one-square piece, so the cells round it carry the marks
+// that the rules' own drops leave.
+inline void LayBoard(int32_t *cells, const std::vector<std::string> &rows) {
+  for (const int32_t team : AllTeams) {
+    const TPieceList hand(team);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+      for (std::size_t column = 0; column < rows[row].size(); ++column) {
+        const auto r = static_cast<int32_t>(row);
+        const auto c = static_cast<int32_t>(column);
+        if (rows[row][column] == TeamLetter(team))
+          PutPiece(cells, hand.GetItem(0), r, c);
+        else if (rows[row][column] == '#' && team == AllTeams.front())
+          Cell(cells, r + 1, c + 1) = cfWall;
+      }
+  }
+}
+
 // A piece grid: '#' a square, '+' an edge mark, 'x' a corner mark, '.' nothing, '?' anything else.
 inline std::vector<std::string> DrawPiece(const TPieceItem &piece) {
   std::vector<std::string> rows;

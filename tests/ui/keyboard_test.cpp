@@ -14,7 +14,6 @@
 
 #include "debug/ufrmdebug.h"
 #include "engine/uplaymorvane.h"
-#include "tests/support/ulegaldrops.h"
 #include "tests/support/utiles.h"
 #include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
@@ -30,26 +29,6 @@ protected:
     TMainWindowTest::SetUp();
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  }
-
-  // A key pressed and released where the keyboard focus is, as a player types it. A desktop
-  // gives the window back the keyboard when a message box over it closes; the offscreen platform
-  // leaves that to the test.
-  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    if (!QApplication::activeWindow()) {
-      Form->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    }
-    QWidget *focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << "no keyboard focus";
-    QTest::keyClick(focus, Qt::Key(key), modifiers);
-  }
-  // Presses a key that opens modal boxes, and answers each box in turn with the next key.
-  void PressAndAnswer(int key, const std::vector<int> &answers) {
-    QStringList said;
-    const auto answering = AnswerWithKeys(answers, &said);
-    Press(key);
-    EXPECT_EQ(said.size(), qsizetype(answers.size())) << "fewer boxes came than answers were ready";
   }
 
   // The control that has the keyboard whenever the window has it.
@@ -97,36 +76,25 @@ protected:
     ASSERT_EQ(BoardCell(), cell);
   }
 
-  // The player to move takes his turn with keys only: the first piece of his list that fits
-  // somewhere, turned with R and F until it does, goes to its first legal cell and is dropped
-  // with Return. Gives false, having pressed nothing but the list's keys and the transforms,
-  // when no piece fits.
+  // The player to move takes his turn with keys only, as the key player plans it: the piece is
+  // found with N, lands where the rules allow it, and the picture went with the keyboard's cell.
+  // Gives false, having pressed nothing, when no piece fits.
   bool DropWithKeys() {
     const TPlayUser *player = Game().FCurrentPlayer;
     const int32_t squares = player->RemainingSquares();
-    for (int position = 0; position < player->FPieces->Count(); ++position) {
-      ChooseWithKeys(position);
-      for (int turn = 0; turn < 8; ++turn) {
-        const std::vector<TPoint> legal =
-            LegalDropPoints(Game().FBoard->Cells, Game().FCurrentPiece);
-        if (!legal.empty()) {
-          Press(Qt::Key_Tab);
-          EXPECT_EQ(Focus(), Form->PanelBoard);
-          WalkTo(legal.front());
-          EXPECT_EQ(Form->ImageTarget->pos(), PictureOverCell(legal.front()));
-          // A player who drops his last piece may end the game.
-          const bool ends = player->FPieces->Count() == 1 && EndsWhenThePlayerToMoveLeaves();
-          PressAndAnswer(Qt::Key_Return,
-                         ends ? std::vector<int>{Qt::Key_Return} : std::vector<int>{});
-          EXPECT_LT(player->RemainingSquares(), squares) << "the drop was refused";
-          return true;
-        }
-        Press(Qt::Key_R, turn == 3 ? Qt::ShiftModifier : Qt::NoModifier);
-        if (turn == 3)
-          Press(Qt::Key_F);
+    const TTurnPlan plan = PlayTurnWithKeys([this](const TKeyStep &step, const auto &press) {
+      press();
+      if (step.Key == "n" && Focus() == Form->PanelBoard && Game().FCurrentPiece) {
+        EXPECT_EQ(Game().PlacementAt(BoardCell()), TPlacement::Fits) << "N finds a cell that fits";
+        EXPECT_EQ(Form->ImageTarget->pos(), PictureOverCell(BoardCell()));
       }
-    }
-    return false;
+    });
+    if (!plan.Drops)
+      return false;
+    EXPECT_LT(player->RemainingSquares(), squares) << "the drop was refused";
+    EXPECT_TRUE(LogLines().contains(
+        QStringLiteral("Piece Drop X:%1  Y:%2").arg(plan.Cell.X).arg(plan.Cell.Y)));
+    return true;
   }
 
   // Tabs from the list past the board to "포기", presses it and answers the question, and the
@@ -139,15 +107,6 @@ protected:
     const bool ends = answer == Qt::Key_Return && EndsWhenThePlayerToMoveLeaves();
     PressAndAnswer(Qt::Key_Space,
                    ends ? std::vector<int>{answer, Qt::Key_Return} : std::vector<int>{answer});
-  }
-
-  // Whether fewer than two players can still move once the player to move can no longer: the
-  // game then ends with the winner's message.
-  bool EndsWhenThePlayerToMoveLeaves() const {
-    std::size_t playing = 0;
-    for (const auto &player : Game().FPlayers->FItems)
-      playing += player->AbleToMove();
-    return playing <= 2;
   }
 
   // Plays a whole game from the window as it opens with key events only: the mode, "시작",
@@ -426,15 +385,16 @@ TEST_F(TKeyboardTest, TheNamesFollowTheGame) {
             QStringLiteral("빨강 차례, 남은 칸 89: 가진 조각, 고른 조각 없음"));
 
   ChooseWithKeys(4);
-  EXPECT_EQ(AccessibleName(Form->ImagePiece), QStringLiteral("미리 보기, 4칸 막대: 1부터 4줄 1열"));
+  EXPECT_EQ(AccessibleName(Form->ImagePiece),
+            QStringLiteral("미리 보기, 4칸 막대: 1부터 4줄 1열, 가운데 3줄 1열"));
   EXPECT_EQ(AccessibleName(Form->ListViewPieceList),
             QStringLiteral("빨강 차례, 남은 칸 89: 가진 조각"));
   Press(Qt::Key_R);
-  EXPECT_EQ(AccessibleName(Form->ImagePiece), QStringLiteral("미리 보기, 4칸 막대: 1줄 1부터 4열"));
+  EXPECT_EQ(AccessibleName(Form->ImagePiece),
+            QStringLiteral("미리 보기, 4칸 막대: 1줄 1부터 4열, 가운데 1줄 2열"));
   ChooseWithKeys(0);
   Press(Qt::Key_Tab);
-  EXPECT_EQ(BoardCellWords(),
-            QStringLiteral("1행 1열, 빨강 시작 칸, 조각 가운데 자리, 놓을 수 있음"));
+  EXPECT_EQ(BoardCellWords(), QStringLiteral("1행 1열, 빨강 시작 칸, 놓을 수 있음"));
   Press(Qt::Key_Return);
   EXPECT_EQ(AccessibleName(Form->LabelRed), QStringLiteral("빨강: 남은 칸 88"));
   EXPECT_EQ(AccessibleName(Form->LabelYellow), QStringLiteral("노랑 (차례): 남은 칸 89"));

@@ -27,7 +27,7 @@
 #include "engine/uplaymorvane.h"
 #include "render/ublockimage.h"
 #include "tests/support/ugameinvariants.h"
-#include "tests/support/ulegaldrops.h"
+#include "tests/support/uplacementmodel.h"
 #include "tests/support/urandomplayer.h"
 #include "tests/support/urulestestsupport.h"
 #include "tests/support/utiles.h"

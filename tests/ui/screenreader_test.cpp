@@ -23,12 +23,15 @@
 
 #include "debug/ufrmdebug.h"
 #include "engine/uplaymorvane.h"
-#include "tests/support/ulegaldrops.h"
+#include "tests/support/uplacementmodel.h"
+#include "tests/support/urulestestsupport.h"
 #include "tests/ui/ui_test_support.h"
+#include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
 #include "toolkit/upanel.h"
 #include "toolkit/ushape.h"
 #include "ui/uscreenreader.h"
+#include "ui/uteams.h"
 
 namespace {
 
@@ -113,29 +116,10 @@ protected:
   QWidget *Focus() const { return QApplication::focusWidget(); }
 
   // Presses a key where the keyboard focus is and returns the mark from which its events count.
-  // A desktop gives the window back the keyboard when a message box over it closes; the
-  // offscreen platform leaves that to the test.
   std::size_t Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    if (!QApplication::activeWindow()) {
-      Form->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    }
     const std::size_t mark = Told().size();
-    QWidget *focus = Focus();
-    EXPECT_NE(focus, nullptr) << "no keyboard focus";
-    if (focus)
-      QTest::keyClick(focus, Qt::Key(key), modifiers);
+    TMainWindowTest::Press(key, modifiers);
     return mark;
-  }
-
-  // Presses a key that opens message boxes, answers each with the next key, and returns what
-  // the boxes said.
-  QStringList PressAndAnswer(int key, const std::vector<int> &answers) {
-    QStringList texts;
-    const auto answering = AnswerWithKeys(answers, &texts);
-    Press(key);
-    EXPECT_EQ(texts.size(), qsizetype(answers.size())) << "fewer boxes came than answers";
-    return texts;
   }
 
   // Waits until the events since the mark end with a focus that satisfies the test, and gives
@@ -174,28 +158,29 @@ protected:
     EXPECT_EQ(Game().FCurrentPiece, piece) << "the current item is the chosen piece";
     EXPECT_EQ(heard.Landing->Child, position);
     EXPECT_EQ(heard.Landing->Role, QAccessible::ListItem);
-    EXPECT_EQ(heard.Landing->Words, PieceWords(piece->FData));
+    EXPECT_EQ(heard.Landing->Words,
+              HandItemWords(position, Form->ListViewPieceList->count(), piece->FData));
     EXPECT_EQ(Form->ListViewPieceList->item(position)->text(),
               QStringLiteral("Block%1").arg(position + 1))
         << "the caption stays";
   }
 
   // The words of a board cell: its place and what lies there; on the keyboard's cell with a
-  // piece chosen, also whether the piece's centre square may go there and why not.
+  // piece chosen, whether the piece's centre square may go there, right after the cell, and why
+  // not, with what lies there unless the cell is empty.
   QString ExpectedCellWords(TPoint cell) const {
     const TCellContent content = CellContent(Game().FBoard->Cells, cell);
     const QString what[] = {QStringLiteral("빈 칸"), QStringLiteral("벽"),
                             Team(content.Team) + QStringLiteral(" 조각"),
                             Team(content.Team) + QStringLiteral(" 시작 칸")};
-    QString words = CellLabel(cell) + QStringLiteral(", ") + what[content.Kind];
     if (!Game().FCurrentPiece)
-      return words;
-    const std::vector<TPoint> legal = LegalDropPoints(Game().FBoard->Cells, Game().FCurrentPiece);
-    if (std::find(legal.begin(), legal.end(), cell) != legal.end())
-      return words + QStringLiteral(", 조각 가운데 자리, 놓을 수 있음");
-    return words + QStringLiteral(", 조각 가운데 자리, 놓을 수 없음: ") +
-           PlacementWords(
-               CheckPlacement(Game().FBoard->Cells, Game().FCurrentPiece, cell.X, cell.Y));
+      return CellLabel(cell) + QStringLiteral(", ") + what[content.Kind];
+    const QString words = content.Kind == TCellContent::Empty
+                              ? CellLabel(cell)
+                              : CellLabel(cell) + QStringLiteral(", ") + what[content.Kind];
+    if (TPlacementModel(Game().FBoard->Cells).Legal(*Game().FCurrentPiece, cell))
+      return words + QStringLiteral(", 놓을 수 있음");
+    return words + QStringLiteral(", 놓을 수 없음: ") + PlacementWords(Game(), cell);
   }
 
   // The focus went to a cell of the board and its words were read.
@@ -215,9 +200,10 @@ protected:
   void ExpectOrientationHeard(std::size_t mark, const QString &done, bool onBoard) {
     QString expected = done + QStringLiteral(". ") + PieceWords(Game().FCurrentPiece->FData);
     if (onBoard)
-      expected += QStringLiteral(". ") + ExpectedCellWords({Form->PanelBoard->CurrentRow(),
-                                                            Form->PanelBoard->CurrentColumn()})
-                                             .section(QStringLiteral("조각 가운데 자리, "), 1);
+      expected +=
+          QStringLiteral(". ") +
+          ExpectedCellWords({Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()})
+              .section(QStringLiteral("놓을 수"), 1, -1, QString::SectionIncludeLeadingSep);
     EXPECT_EQ(HeardSince(mark).Sentences, QStringList{expected});
   }
 
@@ -230,96 +216,39 @@ protected:
     ExpectChosenHeard(mark, position);
   }
 
-  // Moves the keyboard's cell with the arrow keys, each step read; the board has the focus.
-  void WalkTo(TPoint cell) {
-    TPoint at{Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()};
-    while (!(at == cell) && !testing::Test::HasFatalFailure()) {
-      int key = Qt::Key_Right;
-      if (at.X != cell.X) {
-        key = at.X < cell.X ? Qt::Key_Down : Qt::Key_Up;
-        at.X += at.X < cell.X ? 1 : -1;
-      } else {
-        key = at.Y < cell.Y ? Qt::Key_Right : Qt::Key_Left;
-        at.Y += at.Y < cell.Y ? 1 : -1;
-      }
-      ExpectCellHeard(Press(key), at);
-    }
-  }
-
-  // The player to move takes his turn with keys alone: the first piece of his list that fits,
-  // turned and mirrored with the keys until it does, goes to the board; a drop where it may not
-  // lie is refused aloud, then it is walked to a cell where it may and dropped. Gives false when
-  // no piece fits.
+  // The player to move takes his turn with keys alone, as the key player plans it, and each key
+  // is heard as the plan says; once a game the buttons and the board's turns are shown off first.
+  // Gives false, having pressed nothing, when no piece fits.
   bool DropWithKeys(bool showOff) {
-    const TPlayUser *player = Game().FCurrentPlayer;
-    const int32_t team = player->FTeam;
-    const std::pair<int, Qt::KeyboardModifiers> transforms[] = {
-        {Qt::Key_R, Qt::NoModifier},    {Qt::Key_R, Qt::NoModifier},
-        {Qt::Key_R, Qt::NoModifier},    {Qt::Key_F, Qt::NoModifier},
-        {Qt::Key_R, Qt::ShiftModifier}, {Qt::Key_R, Qt::ShiftModifier},
-        {Qt::Key_R, Qt::ShiftModifier}, {Qt::Key_F, Qt::ShiftModifier}};
-    const QString done[] = {QStringLiteral("시계 방향으로 돌림"), QStringLiteral("좌우로 뒤집음"),
-                            QStringLiteral("반시계 방향으로 돌림"),
-                            QStringLiteral("위아래로 뒤집음")};
-    for (int position = 0; position < player->FPieces->Count(); ++position) {
-      Choose(position);
-      if (testing::Test::HasFatalFailure())
-        return false;
-      for (const auto &[key, modifiers] : transforms) {
-        const std::vector<TPoint> legal =
-            LegalDropPoints(Game().FBoard->Cells, Game().FCurrentPiece);
-        if (!legal.empty()) {
-          if (showOff)
-            ShowOffTheButtonsAndTheBoard();
-          ExpectCellHeard(Press(Qt::Key_Tab),
-                          {Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()});
-          const TPoint start{Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()};
-          if (std::find(legal.begin(), legal.end(), start) == legal.end())
-            ExpectRefusedHeard(start);
-          WalkTo(legal.front());
-          ExpectPlacedHeard(team, legal.front());
-          return true;
-        }
-        const std::size_t mark = Press(key, modifiers);
-        const int which = key == Qt::Key_R ? (modifiers ? 2 : 0) : (modifiers ? 3 : 1);
-        ExpectOrientationHeard(mark, done[which], false);
-      }
+    if (showOff) {
+      Choose(3);
+      ShowOffTheButtonsAndTheBoard();
     }
-    return false;
-  }
-
-  // Return where the piece may not lie: the reason is spoken and the focus stays on the board.
-  void ExpectRefusedHeard(TPoint cell) {
-    const int32_t squares = Game().FCurrentPlayer->RemainingSquares();
-    const QString why =
-        PlacementWords(CheckPlacement(Game().FBoard->Cells, Game().FCurrentPiece, cell.X, cell.Y));
-    const THeard heard = HeardSince(Press(Qt::Key_Return));
-    EXPECT_EQ(heard.Sentences, QStringList{QStringLiteral("놓을 수 없습니다: ") + why});
-    EXPECT_FALSE(heard.Landing) << "the focus stays on the cell";
-    EXPECT_EQ(Game().FCurrentPlayer->RemainingSquares(), squares);
-    EXPECT_EQ(Focus(), Form->PanelBoard);
-  }
-
-  // Return where the piece may lie: the drop is spoken, then the focus comes to the next
-  // player's list, or the winner's message comes up.
-  void ExpectPlacedHeard(int32_t team, TPoint cell) {
-    const TPlayUser *player = Game().FCurrentPlayer;
-    const int32_t left = player->RemainingSquares() - Game().FCurrentPiece->FSquares;
-    const bool ends = player->FPieces->Count() == 1 && EndsWhenThePlayerToMoveLeaves();
-    const std::size_t mark = Told().size();
-    const QStringList boxes = PressAndAnswer(Qt::Key_Return, ends ? std::vector<int>{Qt::Key_Return}
-                                                                  : std::vector<int>{});
-    const THeard heard = HeardSince(mark);
-    ASSERT_FALSE(heard.Sentences.isEmpty());
-    EXPECT_EQ(heard.Sentences.first(), QStringLiteral("%1, %2에 놓았습니다. 남은 칸 %3")
-                                           .arg(Team(team), CellLabel(cell))
-                                           .arg(left));
-    if (!Running()) {
-      ExpectWinnerShown(boxes);
-      return;
-    }
-    ExpectTurnHeard(mark);
-    EXPECT_EQ(HeardSince(mark).SentencesBeforeLanding, 1) << "the drop is said first";
+    std::size_t mark = 0;
+    const TTurnPlan plan = PlayTurnWithKeys([this, &mark](const TKeyStep &step, const auto &press) {
+      mark = Told().size();
+      press();
+      const bool start = step.Heard.front() == '\'';
+      const QString words = QString::fromStdString(start ? step.Heard.substr(1) : step.Heard);
+      QStringList said;
+      const bool heard = QTest::qWaitFor([&] {
+        const THeard now = HeardSince(mark);
+        said = now.Sentences;
+        if (now.Landing)
+          said << now.Landing->Words;
+        return std::any_of(said.begin(), said.end(), [&](const QString &one) {
+          return start ? one.startsWith(words) : one.contains(words);
+        });
+      });
+      EXPECT_TRUE(heard) << step.Key << ": \"" << words.toStdString() << "\" in "
+                         << said.join(QStringLiteral(" | ")).toStdString();
+      if (step.Key == "n" && Focus() == Form->PanelBoard)
+        ExpectCellHeard(mark, {Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()});
+    });
+    // After the drop the next player's list is read.
+    if (plan.Drops && Running())
+      ExpectTurnHeard(mark);
+    return plan.Drops;
   }
 
   // Tabs from the list past the board to "포기", presses it and answers the question with a key.
@@ -357,13 +286,6 @@ protected:
         << "the winner's message keeps its words";
   }
 
-  bool EndsWhenThePlayerToMoveLeaves() const {
-    std::size_t playing = 0;
-    for (const auto &player : Game().FPlayers->FItems)
-      playing += player->AbleToMove();
-    return playing <= 2;
-  }
-
   // Once a game: a transform by its button (Shift+Tab to it, Space), back to the list, which
   // reads its name and the chosen piece, and a turn and its way back on the board, which add
   // whether the piece may lie on the keyboard's cell.
@@ -376,7 +298,8 @@ protected:
       return told.Object == Form->ListViewPieceList && told.Child == position;
     });
     ASSERT_TRUE(back.Landing);
-    EXPECT_EQ(back.Landing->Words, PieceWords(Game().FCurrentPiece->FData));
+    EXPECT_EQ(back.Landing->Words, HandItemWords(position, Form->ListViewPieceList->count(),
+                                                 Game().FCurrentPiece->FData));
     EXPECT_EQ(back.Landing->ParentWords, QStringLiteral("%1 차례, 남은 칸 %2: 가진 조각")
                                              .arg(Team(Game().FCurrentPlayer->FTeam))
                                              .arg(Game().FCurrentPlayer->RemainingSquares()));
@@ -454,13 +377,13 @@ TEST_F(TScreenReaderTest, ATwoPlayerGameIsHeardStepByStep) {
   PlayWithKeysOnly(true, PieceCount);
 }
 
-// The squares of a grid, moved to touch the top and the left edge.
-std::set<std::pair<int, int>> Normalised(const int32_t *grid) {
+// The squares of a grid, moved to touch the top and the left edge, the centre square first.
+std::vector<std::pair<int, int>> Normalised(const int32_t *grid) {
   const TPieceExtent extent = PieceExtent(grid);
-  std::set<std::pair<int, int>> squares;
+  std::vector<std::pair<int, int>> squares{{PieceCenter - extent.Top, PieceCenter - extent.Left}};
   for (int k = 0; k < PieceGridCells; ++k)
     if (grid[k] & cfBlock)
-      squares.insert({k / PieceGridSize - extent.Top, k % PieceGridSize - extent.Left});
+      squares.push_back({k / PieceGridSize - extent.Top, k % PieceGridSize - extent.Left});
   return squares;
 }
 
@@ -473,7 +396,7 @@ TEST(PieceWords, TellEveryShapeAndEveryOrientationApart) {
   TPieceList hand(tmBlue);
   for (int32_t position = 0; position < PieceCount; ++position) {
     TPieceItem &piece = *hand.GetItem(position);
-    std::vector<std::pair<QString, std::set<std::pair<int, int>>>> orientations;
+    std::vector<std::pair<QString, std::vector<std::pair<int, int>>>> orientations;
     for (int side = 0; side < 2; ++side) {
       for (int quarter = 0; quarter < 4; ++quarter) {
         orientations.push_back({PieceWords(piece.FData), Normalised(piece.FData)});
@@ -491,27 +414,27 @@ TEST(PieceWords, TellEveryShapeAndEveryOrientationApart) {
 // The hand in its order, each piece as it lies when the hand is dealt: its words name the shape
 // its squares really form, and a hand dealt in another order reads otherwise.
 TEST(PieceWords, AFreshHandReadsAsItsShapesInOrder) {
-  const char *const hand[] = {"1칸 점: 1줄 1열",
-                              "2칸 막대: 1부터 2줄 1열",
-                              "3칸 막대: 1부터 3줄 1열",
-                              "3칸 V자: 1줄 1열, 2줄 1부터 2열",
-                              "4칸 막대: 1부터 4줄 1열",
-                              "4칸 L자: 1부터 2줄 2열, 3줄 1부터 2열",
-                              "4칸 T자: 1줄 1열, 2줄 1부터 2열, 3줄 1열",
-                              "4칸 네모: 1부터 2줄 1부터 2열",
-                              "4칸 Z자: 1줄 1부터 2열, 2줄 2부터 3열",
-                              "5칸 막대: 1부터 5줄 1열",
-                              "5칸 L자: 1부터 3줄 2열, 4줄 1부터 2열",
-                              "5칸 N자: 1부터 2줄 2열, 3줄 1부터 2열, 4줄 1열",
-                              "5칸 P자: 1줄 2열, 2부터 3줄 1부터 2열",
-                              "5칸 U자: 1줄 1부터 2열, 2줄 2열, 3줄 1부터 2열",
-                              "5칸 Y자: 1줄 1열, 2줄 1부터 2열, 3부터 4줄 1열",
-                              "5칸 T자: 1부터 2줄 2열, 3줄 1부터 3열",
-                              "5칸 V자: 1부터 2줄 1열, 3줄 1부터 3열",
-                              "5칸 W자: 1줄 1부터 2열, 2줄 2부터 3열, 3줄 3열",
-                              "5칸 Z자: 1줄 1열, 2줄 1부터 3열, 3줄 3열",
-                              "5칸 F자: 1줄 1열, 2줄 1부터 3열, 3줄 2열",
-                              "5칸 X자: 1줄 2열, 2줄 1부터 3열, 3줄 2열"};
+  const char *const hand[] = {"1칸 점: 1줄 1열, 가운데 1줄 1열",
+                              "2칸 막대: 1부터 2줄 1열, 가운데 2줄 1열",
+                              "3칸 막대: 1부터 3줄 1열, 가운데 2줄 1열",
+                              "3칸 V자: 1줄 1열, 2줄 1부터 2열, 가운데 2줄 1열",
+                              "4칸 막대: 1부터 4줄 1열, 가운데 3줄 1열",
+                              "4칸 L자: 1부터 2줄 2열, 3줄 1부터 2열, 가운데 2줄 2열",
+                              "4칸 T자: 1줄 1열, 2줄 1부터 2열, 3줄 1열, 가운데 2줄 1열",
+                              "4칸 네모: 1부터 2줄 1부터 2열, 가운데 2줄 1열",
+                              "4칸 Z자: 1줄 1부터 2열, 2줄 2부터 3열, 가운데 2줄 2열",
+                              "5칸 막대: 1부터 5줄 1열, 가운데 3줄 1열",
+                              "5칸 L자: 1부터 3줄 2열, 4줄 1부터 2열, 가운데 3줄 2열",
+                              "5칸 N자: 1부터 2줄 2열, 3줄 1부터 2열, 4줄 1열, 가운데 3줄 2열",
+                              "5칸 P자: 1줄 2열, 2부터 3줄 1부터 2열, 가운데 2줄 2열",
+                              "5칸 U자: 1줄 1부터 2열, 2줄 2열, 3줄 1부터 2열, 가운데 2줄 2열",
+                              "5칸 Y자: 1줄 1열, 2줄 1부터 2열, 3부터 4줄 1열, 가운데 3줄 1열",
+                              "5칸 T자: 1부터 2줄 2열, 3줄 1부터 3열, 가운데 2줄 2열",
+                              "5칸 V자: 1부터 2줄 1열, 3줄 1부터 3열, 가운데 2줄 2열",
+                              "5칸 W자: 1줄 1부터 2열, 2줄 2부터 3열, 3줄 3열, 가운데 2줄 2열",
+                              "5칸 Z자: 1줄 1열, 2줄 1부터 3열, 3줄 3열, 가운데 2줄 2열",
+                              "5칸 F자: 1줄 1열, 2줄 1부터 3열, 3줄 2열, 가운데 2줄 2열",
+                              "5칸 X자: 1줄 2열, 2줄 1부터 3열, 3줄 2열, 가운데 2줄 2열"};
   static_assert(std::size(hand) == PieceCount);
   const TPieceList dealt(tmYellow);
   for (int32_t position = 0; position < PieceCount; ++position)
@@ -525,17 +448,44 @@ TEST(PieceWords, ReadTheRowsFromTheTopAndTheColumnsFromTheLeft) {
     int32_t Position;
     int Turns;
     const char *Words;
-  } cases[] = {{0, 0, "1칸 점: 1줄 1열"},
-               {4, 1, "4칸 막대: 1줄 1부터 4열"},
-               {5, 0, "4칸 L자: 1부터 2줄 2열, 3줄 1부터 2열"},
-               {13, 0, "5칸 U자: 1줄 1부터 2열, 2줄 2열, 3줄 1부터 2열"},
-               {13, 1, "5칸 U자: 1줄 1과 3열, 2줄 1부터 3열"},
-               {20, 0, "5칸 X자: 1줄 2열, 2줄 1부터 3열, 3줄 2열"}};
+  } cases[] = {{0, 0, "1칸 점: 1줄 1열, 가운데 1줄 1열"},
+               {4, 1, "4칸 막대: 1줄 1부터 4열, 가운데 1줄 2열"},
+               {5, 0, "4칸 L자: 1부터 2줄 2열, 3줄 1부터 2열, 가운데 2줄 2열"},
+               {13, 0, "5칸 U자: 1줄 1부터 2열, 2줄 2열, 3줄 1부터 2열, 가운데 2줄 2열"},
+               {13, 1, "5칸 U자: 1줄 1과 3열, 2줄 1부터 3열, 가운데 2줄 2열"},
+               {20, 0, "5칸 X자: 1줄 2열, 2줄 1부터 3열, 3줄 2열, 가운데 2줄 2열"}};
   for (const auto &example : cases) {
     TPieceItem &piece = *hand.GetItem(example.Position);
     for (int turn = 0; turn < example.Turns; ++turn)
       piece.RotateClockwise();
     EXPECT_EQ(PieceWords(piece.FData), QString::fromUtf8(example.Words));
+  }
+}
+
+// Each reason a drop is refused, in the words a player hears, on a small board: Red's piece at a
+// position of his hand, dropped on a cell.
+TEST(ScreenReaderWords, NameEveryReasonForARefusedDrop) {
+  const struct {
+    std::vector<std::string> Board;
+    int32_t Piece;
+    TPoint Cell;
+    const char *Heard;
+  } cases[] = {
+      {{}, 1, {0, 0}, "놓을 수 없습니다: 판 밖으로 나갑니다"},
+      {{".#"}, 0, {0, 1}, "놓을 수 없습니다: 벽에 걸립니다 (1행 2열)"},
+      {{"R"}, 0, {0, 0}, "놓을 수 없습니다: 놓인 조각과 겹칩니다"},
+      {{"R"}, 0, {0, 1}, "놓을 수 없습니다: 같은 색 조각과 변이 닿습니다"},
+      {{}, 0, {5, 5}, "놓을 수 없습니다: 시작 칸을 덮어야 합니다"},
+      {{"R"}, 0, {5, 5}, "놓을 수 없습니다: 같은 색 조각과 꼭짓점으로 닿아야 합니다"},
+  };
+  for (const auto &refusal : cases) {
+    SCOPED_TRACE(refusal.Heard);
+    TPlayMorvane game(nullptr);
+    game.GameStart(gmFourPlayers);
+    EXPECT_EQ(RefusedDropWords(game, refusal.Cell), QStringLiteral("고른 조각이 없습니다"));
+    LayBoard(game.FBoard->Cells, refusal.Board);
+    game.ChoicePiece(refusal.Piece);
+    EXPECT_EQ(RefusedDropWords(game, refusal.Cell), QString::fromUtf8(refusal.Heard));
   }
 }
 
@@ -564,6 +514,84 @@ TEST_F(TScreenReaderTest, TheBoardIsATableOfCellsThatNeverReadsAsAWindow) {
     EXPECT_NE(Focus(), Form->PanelBoard);
   }
   EXPECT_FALSE(board->state().focusable);
+}
+
+// N and Shift+N from the list and on the board: each cell found is one where the rules let the
+// piece lie, the search goes round the board, and a piece that fits nowhere says so.
+TEST_F(TScreenReaderTest, NFindsTheCellsWhereThePieceFitsRoundTheBoard) {
+  ExpectTurnHeard(Press(Qt::Key_Space));
+  EXPECT_EQ(HeardSince(Press(Qt::Key_N)).Sentences,
+            QStringList{QStringLiteral("고른 조각이 없습니다")});
+  Choose(20);
+  EXPECT_EQ(HeardSince(Press(Qt::Key_N)).Sentences,
+            QStringList{QStringLiteral("이 조각은 돌리거나 뒤집어도 놓을 곳이 없습니다")})
+      << "the cross covers no corner";
+  EXPECT_EQ(Focus(), Form->ListViewPieceList) << "the keys stay with the list";
+  Choose(15);
+  EXPECT_EQ(HeardSince(Press(Qt::Key_N)).Sentences,
+            QStringList{QStringLiteral(
+                "이대로는 놓을 곳이 없습니다. 돌리거나 뒤집으면 놓을 곳이 있습니다")})
+      << "the T stands on its bar";
+
+  // A Red square in the middle: the one-square piece fits on its corners and on the start corner.
+  LayBoard(Game().FBoard->Cells, {"", "", "", "", "....R"});
+  Choose(0);
+  const std::vector<TPoint> legal = LegalDropPoints(Game().FBoard->Cells, Game().FCurrentPiece);
+  ASSERT_EQ(legal, std::vector<TPoint>({{0, 0}, {3, 3}, {3, 5}, {5, 3}, {5, 5}}));
+  // From the start corner forwards in reading order, round the board and back; then backwards.
+  for (const TPoint cell : {legal[1], legal[2], legal[3], legal[4], legal[0]})
+    ExpectCellHeard(Press(Qt::Key_N), cell);
+  EXPECT_EQ(Focus(), Form->PanelBoard);
+  EXPECT_EQ(Form->ImageTarget->pos(),
+            Form->PanelBoard->CellRect(legal[0].X, legal[0].Y).topLeft() - QPoint(50, 50))
+      << "the picture goes where the cell goes";
+  ExpectCellHeard(Press(Qt::Key_N, Qt::ShiftModifier), legal[4]);
+  ExpectCellHeard(Press(Qt::Key_N, Qt::ShiftModifier), legal[3]);
+}
+
+// C on a board drawn in text: the open corners of the player to move in reading order from the
+// keyboard's cell, with how many he has; S the score; W the walls.
+TEST_F(TScreenReaderTest, CFindsTheOpenCornersAndSReadsTheScore) {
+  ExpectTurnHeard(Press(Qt::Key_Space));
+  LayBoard(Game().FBoard->Cells, {"....#", "", "", "", "....R"});
+  const struct {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    TPoint Cell;
+    const char *Said;
+  } steps[] = {{Qt::Key_C, Qt::NoModifier, {3, 3}, "열린 모서리 5곳 중 2번째"},
+               {Qt::Key_C, Qt::NoModifier, {3, 5}, "열린 모서리 5곳 중 3번째"},
+               {Qt::Key_C, Qt::ShiftModifier, {3, 3}, "열린 모서리 5곳 중 2번째"},
+               {Qt::Key_C, Qt::ShiftModifier, {0, 0}, "열린 모서리 5곳 중 1번째"},
+               {Qt::Key_C, Qt::ShiftModifier, {5, 5}, "열린 모서리 5곳 중 5번째"}};
+  for (const auto &step : steps) {
+    SCOPED_TRACE(step.Said);
+    const std::size_t mark = Press(step.Key, step.Modifiers);
+    ExpectCellHeard(mark, step.Cell);
+    EXPECT_EQ(HeardSince(mark).Sentences, QStringList{QString::fromUtf8(step.Said)});
+  }
+  EXPECT_EQ(HeardSince(Press(Qt::Key_S)).Sentences,
+            QStringList{QStringLiteral("빨강 89칸, 파랑 89칸, 초록 89칸, 노랑 89칸. 빨강 차례")});
+  EXPECT_EQ(HeardSince(Press(Qt::Key_W)).Sentences, QStringList{QStringLiteral("벽 1개: 1행 5열")});
+}
+
+// The sentences of a drop, a give-up and the end of a game, word for word.
+TEST(ScreenReaderWords, TellDropsGiveUpsAndTheEnd) {
+  TPlayMorvane game(nullptr);
+  game.GameStart(gmTwoPlayers);
+  game.ChoicePiece(1);
+  game.Clockwise();
+  ASSERT_TRUE(game.PieceDrop(true, {0, 0}));
+  EXPECT_EQ(DropWords(game.LastDrop(), 87),
+            QStringLiteral("빨강, 2칸 막대를 1행 1열과 1행 2열에 놓았습니다. 남은 칸 87."));
+  game.ChoicePiece(0);
+  ASSERT_TRUE(game.PieceDrop(true, {19, 19}));
+  EXPECT_EQ(DropWords(game.LastDrop(), 88),
+            QStringLiteral("노랑, 1칸 점을 20행 20열에 놓았습니다. 남은 칸 88."));
+  EXPECT_EQ(GiveUpWords(tmRed, 87), QStringLiteral("빨강이 포기했습니다. 남은 칸 87."));
+  game.GiveUp();
+  EXPECT_EQ(GameOverWords(game), QStringLiteral("판이 끝났습니다. 빨강 87칸 포기, 노랑 88칸."));
+  EXPECT_EQ(ScoreWords(game), QStringLiteral("빨강 87칸 포기, 노랑 88칸. 판이 끝났습니다"));
 }
 
 TEST_F(TScreenReaderTest, FromNoPieceTheListsKeysChooseAndAreRead) {

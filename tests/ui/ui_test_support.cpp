@@ -12,12 +12,14 @@
 #include <QTest>
 
 #include "debug/ufrmdebug.h"
+#include "engine/uplaymorvane.h"
 #include "render/ugraphicprc.h"
 #include "tests/support/utiles.h"
 #include "tests/support/uwait.h"
 #include "toolkit/ubitmap.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
+#include "toolkit/upanel.h"
 #include "toolkit/utimer.h"
 #include "ui/ustartup.h"
 
@@ -187,4 +189,69 @@ QStringList TMainWindowTest::EventsSince(qsizetype mark) const {
     if (EventNames.contains(line))
       events << line;
   return events;
+}
+
+namespace {
+
+// A key as xdotool names it, as Qt knows it.
+std::pair<int, Qt::KeyboardModifiers> NamedKey(const std::string &name) {
+  const bool shifted = name.rfind("shift+", 0) == 0;
+  const std::string bare = shifted ? name.substr(6) : name;
+  const std::pair<const char *, int> keys[] = {
+      {"End", Qt::Key_End},     {"Home", Qt::Key_Home},     {"Left", Qt::Key_Left},
+      {"Right", Qt::Key_Right}, {"Return", Qt::Key_Return}, {"Tab", Qt::Key_Tab},
+      {"space", Qt::Key_Space}, {"Escape", Qt::Key_Escape}, {"n", Qt::Key_N},
+      {"c", Qt::Key_C},         {"r", Qt::Key_R},           {"f", Qt::Key_F}};
+  for (const auto &[keyName, key] : keys)
+    if (bare == keyName)
+      return {key, shifted ? Qt::ShiftModifier : Qt::NoModifier};
+  ADD_FAILURE() << "no key is named " << name;
+  return {0, Qt::NoModifier};
+}
+
+} // namespace
+
+void TMainWindowTest::Press(int key, Qt::KeyboardModifiers modifiers) {
+  if (!QApplication::activeWindow()) {
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  }
+  QWidget *focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr) << "no keyboard focus";
+  QTest::keyClick(focus, Qt::Key(key), modifiers);
+}
+
+QStringList TMainWindowTest::PressAndAnswer(int key, const std::vector<int> &answers) {
+  QStringList said;
+  const auto answering = AnswerWithKeys(answers, &said);
+  Press(key);
+  EXPECT_EQ(said.size(), qsizetype(answers.size())) << "fewer boxes came than answers were ready";
+  return said;
+}
+
+bool TMainWindowTest::EndsWhenThePlayerToMoveLeaves() const {
+  std::size_t playing = 0;
+  for (const auto &player : Form->FGame->FPlayers->FItems)
+    playing += player->AbleToMove();
+  return playing <= 2;
+}
+
+TTurnPlan TMainWindowTest::PlayTurnWithKeys(const THear &hear) {
+  const TPlayUser &player = *Form->FGame->FCurrentPlayer;
+  const TTurnPlan plan =
+      PlanTurn(Form->FGame->FBoard->Cells, player,
+               {Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()});
+  if (!plan.Drops)
+    return plan;
+  // A player who drops his last piece may end the game.
+  const bool ends = player.FPieces->Count() == 1 && EndsWhenThePlayerToMoveLeaves();
+  for (std::size_t i = 0; i < plan.Keys.size() && !testing::Test::HasFatalFailure(); ++i)
+    hear(plan.Keys[i], [this, &plan, i, ends] {
+      const auto [key, modifiers] = NamedKey(plan.Keys[i].Key);
+      if (i + 1 == plan.Keys.size() && ends)
+        PressAndAnswer(key, {Qt::Key_Return});
+      else
+        Press(key, modifiers);
+    });
+  return plan;
 }

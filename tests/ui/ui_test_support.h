@@ -8,8 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "tests/support/ukeyplayer.h"
 #include "tests/support/umodalanswers.h"
 #include "tests/support/urecordingsink.h"
 #include "ui/ufrmmainui.h"
@@ -47,6 +51,23 @@ protected:
   // default, since it hangs under the cursor), at the control's own pixel under the cursor even
   // when that is its top-left one.
   void Release(QWidget *receiver = nullptr, Qt::MouseButton button = Qt::LeftButton);
+
+  // A key pressed and released where the keyboard focus is, as a player types it. A desktop
+  // gives the window back the keyboard when a message box over it closes; the offscreen platform
+  // leaves that to the test.
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Presses a key that opens message boxes, answers each box in turn with the next key, and
+  // gives what the boxes said.
+  QStringList PressAndAnswer(int key, const std::vector<int> &answers);
+  // Whether fewer than two players can still move once the player to move can no longer: the
+  // game then ends with the winner's message.
+  bool EndsWhenThePlayerToMoveLeaves() const;
+  // The player to move takes his turn from his piece list with the keys the key player plans,
+  // and the winner's message is closed when the drop ends the game. hear presses each key through
+  // the function it is handed, so that a test can check what was heard round it. A turn without
+  // a piece that fits presses nothing: the test gives up its own way.
+  using THear = std::function<void(const TKeyStep &step, const std::function<void()> &press)>;
+  TTurnPlan PlayTurnWithKeys(const THear &hear);
 
   // What the game reported since the window was built, a line per entry as the debug window logs
   // it; and the lines and the event lines that came after a mark (a line count).

@@ -279,13 +279,15 @@ def check(desktop, app):
 
     turn = r"차례, 남은 칸 (\d+): 가진 조각, 고른 조각 없음$"
     press("space", ("focus", "list", "^빨강 " + turn))
-    press("Home", ("focus", "list item", "^1칸 점: 1줄 1열$"))
-    press("Tab", ("focus", "table cell", "^1행 1열, 빨강 시작 칸, 조각 가운데 자리, 놓을 수 있음$"))
-    press("Right", ("focus", "table cell", "^1행 2열, 빈 칸, .*시작 칸을 덮어야 합니다$"))
+    press("Home", ("focus", "list item", "^1 / 21, 1칸 점: 1줄 1열, 가운데 1줄 1열$"))
+    press("Tab", ("shown", "notification", "^조각 가운데 자리$"),
+          ("focus", "table cell", "^1행 1열, 빨강 시작 칸, 놓을 수 있음$"))
+    press("Right", ("focus", "table cell", "^1행 2열, 놓을 수 없음: 시작 칸을 덮어야 합니다$"))
     press("Return", ("shown", "notification", "^놓을 수 없습니다: 시작 칸을 덮어야 합니다$"))
-    press("Left", ("focus", "table cell", "^1행 1열, 빨강 시작 칸"))
-    press("Return", ("shown", "notification", "^빨강, 1행 1열에 놓았습니다. 남은 칸 88$"),
+    press("n", ("focus", "table cell", "^1행 1열, 빨강 시작 칸, 놓을 수 있음$"))
+    press("Return", ("shown", "notification", "^빨강, 1칸 점을 1행 1열에 놓았습니다. 남은 칸 88.$"),
           ("focus", "list", "^파랑 " + turn))
+    press("s", ("shown", "notification", "^빨강 88칸, 파랑 89칸, 초록 89칸, 노랑 89칸. 파랑 차례$"))
     press("r", ("shown", "notification", "^고른 조각이 없습니다$"))
     press("alt+question", ("focus", "push button", "^확인$"))
     # The list may take the focus back as soon as the box goes, or only once the window is given
