@@ -12,9 +12,9 @@
 #include "render/ublockimage.h"
 #include "tests/support/utiles.h"
 #include "tests/support/uwait.h"
+#include "tests/support/uwaylanddisplay.h"
 #include "tests/support/ux11display.h"
 #include "tests/ui/uwindowlayout.h"
-#include "tests/ui/wayland_support.h"
 
 namespace {
 

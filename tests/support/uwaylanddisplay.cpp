@@ -1,6 +1,6 @@
 // The built program on a Wayland compositor of a test's own, and the compositor's debug tools run
 // against it.
-#include "tests/ui/wayland_support.h"
+#include "tests/support/uwaylanddisplay.h"
 
 #include <gtest/gtest.h>
 
