@@ -115,6 +115,11 @@ TEST_P(TX11DesktopTest, TheFrameIsCentredAndClosingARunningGameAsksFirst) {
     return;
   ExpectCentredOn(FFrame, {0, 0, 1024, 768});
   EXPECT_EQ(FDesktop.ClientArea(FWindow).size(), QSize(700, 518));
+  // The fixed window asks for no minimise button: the window managers that honour its hints offer
+  // no minimising; KWin ignores the hint and offers it on every window, openbox in its menu.
+  const QByteArray manager(GetParam());
+  EXPECT_EQ(FDesktop.AllowedActions(FWindow).contains("_NET_WM_ACTION_MINIMIZE"),
+            manager == "kwin_x11" || manager == "openbox");
 
   StartGame();
   // The window manager's close, as its close box sends it; 아니요 keeps the game.
