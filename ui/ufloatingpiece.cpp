@@ -105,9 +105,14 @@ void TFloatingPiece::Tick() {
 
 bool TFloatingPiece::eventFilter(QObject *watched, QEvent *event) {
   switch (event->type()) {
-  // The pointer coming into the window is a movement too: a compositor may tell where it entered
-  // and nothing more until it moves again (KWin on Wayland does).
+  // Where windows do not know their place, the pointer coming into the window is a movement too:
+  // a compositor may tell where it entered and nothing more until it moves again (KWin on Wayland
+  // does). Entries into the window's controls, which Qt also sends when one shows under a still
+  // pointer, are no movement.
   case QEvent::Enter:
+    if (watched != FWindow || WindowsKnowTheirPlace())
+      break;
+    [[fallthrough]];
   case QEvent::MouseMove: {
     // Only the widgets' copy of a movement counts, and only over the main window, in the window's
     // own coordinates: no screen position is needed, which Wayland does not give.

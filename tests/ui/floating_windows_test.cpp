@@ -1,7 +1,6 @@
 // The floating picture among the program's windows: only movements over the main window move it,
 // each in that window's own coordinates (on Wayland every window believes it sits at 0,0 and a
-// movement's screen position means nothing), the pointer's entry into the window among them; it
-// comes to a still pointer again when the window
+// movement's screen position means nothing); it comes to a still pointer again when the window
 // moves; and while a message box is open it looks for the pointer only a few times a second
 // until the pointer moves.
 #include <QApplication>
@@ -78,17 +77,6 @@ TEST_F(TFloatingWindowsTest, OnlyMovementsOverTheMainWindowMoveThePictureInItsOw
       << "a movement over the board did not bring the picture";
   EXPECT_EQ(places.Places, std::vector<QPoint>{PictureUnder(target)})
       << "a movement over the debug window moved the picture";
-}
-
-TEST_F(TFloatingWindowsTest, ThePointerEnteringTheWindowBringsThePictureWhereItEntered) {
-  FloatAPiece();
-  // A compositor may tell where the pointer entered and nothing more until it moves.
-  const QPoint boardPixel(300, 250);
-  const QPoint target = Form->ImageBoard->mapTo(Form.get(), boardPixel);
-  QEnterEvent enter(boardPixel, target, target);
-  QApplication::sendEvent(Form->ImageBoard, &enter);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Form->ImageTarget->pos() == PictureUnder(target); }))
-      << "the picture did not come to where the pointer entered";
 }
 
 TEST_F(TFloatingWindowsTest, WhenTheWindowMovesUnderAStillPointerThePictureComesToItAgain) {
