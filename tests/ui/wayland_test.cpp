@@ -146,13 +146,19 @@ protected:
     return std::nullopt;
   }
 
-  // Takes screenshots until the board cell shows the tile; false when none did in time.
-  bool CellShowsSoon(const QPoint &client, int row, int column, int8_t tile) {
+  // Takes screenshots until the board cell shows the tile, doing what is given after each that
+  // does not; false when none did in time.
+  bool CellShowsSoon(const QPoint &client, int row, int column, int8_t tile,
+                     const std::function<void()> &meanwhile = {}) {
     const QImage image = TileImage(tile);
-    return CellShows(FX11.WaitForScreen([&](const QImage &screen) {
-      return CellShows(screen, client, row, column, image);
-    }),
-                     client, row, column, image);
+    const QImage screen = FX11.WaitForScreen([&](const QImage &shown) {
+      if (CellShows(shown, client, row, column, image))
+        return true;
+      if (meanwhile)
+        meanwhile();
+      return false;
+    });
+    return CellShows(screen, client, row, column, image);
   }
 };
 
@@ -173,17 +179,11 @@ TEST_P(TWaylandInX11Test, AClickStartsAGameAndKeysDropAPiece) {
   });
   ASSERT_TRUE(client) << "the window does not show its board: "
                       << FWayland.Program().readAllStandardError().toStdString();
-  // A window shown need not take the pointer yet (mutter's may not): the click waits until 시작
-  // lights up under the pointer.
-  const QWidget *start = FLayout->Window().ButtonStart;
-  const QRect startArea(*client + FLayout->In(start, {0, 0}), start->size());
-  const QImage unlit = FX11.Screenshot().copy(startArea);
-  const QPoint startMiddle = *client + FLayout->In(start);
-  FX11.Run("xdotool",
-           {"mousemove", QString::number(startMiddle.x()), QString::number(startMiddle.y())});
-  FX11.WaitForScreen([&](const QImage &screen) { return screen.copy(startArea) != unlit; });
-  FX11.ClickAt(startMiddle);
-  EXPECT_TRUE(CellShowsSoon(*client, 0, 0, tiRedStart)) << "no start marker on Red's corner";
+  // A window just shown need not take the first click yet (mutter's, on a busy machine, may not):
+  // 시작 is clicked at each look until the game has started, which disables it.
+  const QPoint start = *client + FLayout->In(FLayout->Window().ButtonStart);
+  EXPECT_TRUE(CellShowsSoon(*client, 0, 0, tiRedStart, [&] { FX11.ClickAt(start); }))
+      << "no start marker on Red's corner";
 
   // The list has the focus after 시작: Space chooses the single square, Tab goes to the board,
   // whose cursor stands on Red's corner, and Return drops it there.
