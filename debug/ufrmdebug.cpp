@@ -232,6 +232,9 @@ void TfrmDebug::EnsureControls() {
   controls.mmLog->setLineWrapMode(QPlainTextEdit::NoWrap);
   controls.mmLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   controls.mmLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // On a screen too short for the whole window the log gives way first, down to nothing, and the
+  // grids keep their room; it takes whatever height is left.
+  controls.mmLog->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
   // One insertion for all the kept lines, the first two being the log's heading and a blank.
   controls.mmLog->setPlainText(FKeptLog.join(QLatin1Char('\n')));
   FKeptLog = QStringList();

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMargins>
 #include <QPalette>
 #include <QPointer>
@@ -44,8 +45,15 @@ void PlaceFrame(QWidget *window, const QScreen *screen, const QMargins &margins,
     return;
   const QRect area = screen->availableGeometry();
   // A fixed window's minimum and maximum sizes are the same; resize keeps within both.
-  if (window->minimumSize() != window->maximumSize())
-    window->resize(window->size().boundedTo(area.size().shrunkBy(margins)));
+  if (window->minimumSize() != window->maximumSize()) {
+    const QSize room = area.size().shrunkBy(margins);
+    // The layout sets the window's minimum size only when it is first shown, which would grow the
+    // window past the screen again; a minimum set here holds against the layout's.
+    if (QLayout *layout = window->layout())
+      layout->activate();
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    window->resize(window->size().boundedTo(room));
+  }
   const QSize frame = window->size().grownBy(margins);
   // The position of a window is that of its frame's top-left corner, also before it shows.
   window->move(FramePlace(area, frame, over ? over->frameGeometry() : area));

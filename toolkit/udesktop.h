@@ -26,7 +26,8 @@ QPoint FramePlace(const QRect &area, const QSize &frame, const QRect &around);
 
 // Centres the window, title bar included, on the free area of its screen, or over the window
 // `over` on that one's screen, and keeps it on that screen (see FramePlace); a window that can be
-// resized is first made small enough to fit there, as far as its minimum size allows. Before it
+// resized is first made small enough to fit there, its minimum size lowered to the screen's free
+// area where it is larger (its layout then squeezes what gives way first). Before it
 // first shows, a window with an owner goes to its owner's screen, one of its own to the screen
 // that holds the pointer (else the primary screen). Call it before the window is first shown:
 // until a window manager has framed the window its frame is taken to be as large as that of

@@ -59,8 +59,13 @@ void TListView::BeginUpdate() {
 }
 
 void TListView::EndUpdate() {
-  if (--FUpdateCount == 0)
-    setUpdatesEnabled(true);
+  if (--FUpdateCount != 0)
+    return;
+  // The items are laid out before the view may paint again: left to the view's delayed layout,
+  // the first paint could come before it and show the list empty, and a compositing window
+  // manager (mutter) keeps showing that frame until something else repaints the list.
+  executeDelayedItemsLayout();
+  setUpdatesEnabled(true);
 }
 
 void TListView::ClearCurrent() {

@@ -109,13 +109,23 @@ void TFloatingPiece::Tick() {
 
 bool TFloatingPiece::eventFilter(QObject *watched, QEvent *event) {
   switch (event->type()) {
+  // Where windows do not know their place, the pointer coming into the window is a movement too:
+  // a compositor may tell where it entered and nothing more until it moves again (KWin on Wayland
+  // does). Entries into the window's controls, which Qt also sends when one shows under a still
+  // pointer, are no movement.
+  case QEvent::Enter:
+    if (watched != FWindow || WindowsKnowTheirPlace())
+      break;
+    [[fallthrough]];
   case QEvent::MouseMove: {
     // Only the widgets' copy of a movement counts, and only over the main window, in the window's
     // own coordinates: no screen position is needed, which Wayland does not give.
     const auto *receiver = qobject_cast<const QWidget *>(watched);
-    if (!receiver || receiver->window() != FWindow)
+    // Qt's own controls may post an entry of their own that tells no place.
+    const auto *pointed = dynamic_cast<const QSinglePointEvent *>(event);
+    if (!receiver || receiver->window() != FWindow || !pointed)
       break;
-    FLastSeen = receiver->mapTo(FWindow, static_cast<QMouseEvent *>(event)->position().toPoint());
+    FLastSeen = receiver->mapTo(FWindow, pointed->position().toPoint());
     if (FTimer->isActive())
       FMovePending = true;
     PointerMoved();

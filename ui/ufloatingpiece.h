@@ -13,8 +13,9 @@ class TBlockedWindowWatch;
 class TImage;
 class TTimer;
 
-// The picture follows the pointer's movements over the main window: each movement asks the timer
-// for a tick, and a tick moves the picture at most once an interval. A movement over another
+// The picture follows the pointer's movements over the main window (where windows do not know
+// their place, its entry into the window too): each movement asks the timer for a tick, and a
+// tick moves the picture at most once an interval. A movement over another
 // window of the program has no place on the board (on Wayland every window believes it sits at
 // 0,0) and is left alone. While a modal box holds the window's input Qt passes on no movement:
 // on X11 the watch of the blocked window reports them; where windows know their place but

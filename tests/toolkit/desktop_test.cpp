@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
 
@@ -129,13 +130,21 @@ TEST_F(TPlaceOnScreenTest, AResizableWindowTooLargeForTheScreenIsMadeToFit) {
   const QRect area = Large->availableGeometry();
   EXPECT_EQ(over.size(), QSize(area.width(), 500));
   ShowAt(&over, {area.left(), owner->frameGeometry().top() + (200 - 500) / 2});
-  // No smaller than it may be: its top-left part shows.
+  // Its minimum size gives way to the screen, a minimum of its own as well as the one its
+  // layout gives it when it first shows.
   over.hide();
   over.resize(400, 300);
   over.setMinimumSize(3000, 300);
   PlaceOnScreen(&over, owner.get());
-  EXPECT_EQ(over.width(), 3000);
+  EXPECT_EQ(over.width(), area.width());
   EXPECT_EQ(over.pos().x(), area.left());
+  QWidget laidOut(owner.get(), Qt::Window);
+  auto *layout = new QVBoxLayout(&laidOut);
+  layout->addWidget(new QWidget);
+  layout->itemAt(0)->widget()->setMinimumSize(200, 3000);
+  PlaceOnScreen(&laidOut, owner.get());
+  laidOut.show();
+  EXPECT_TRUE(area.contains(laidOut.frameGeometry()));
 }
 
 struct TColourPair {

@@ -1,8 +1,11 @@
 // The windows as a Wayland client (run under a compositor of the tests' own by
 // morvane_wlrun): the compositor places every window, so the program moves none, and the
-// floating picture, which cannot learn where the pointer is on the screen, does not look for it.
+// floating picture, which cannot learn where the pointer is on the screen, does not look for it
+// but comes to where the pointer enters the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +39,21 @@ TEST_F(TWaylandTest, NoWindowIsMovedForTheCompositorPlacesThem) {
   PlaceOnScreen(&window);
   EXPECT_FALSE(window.testAttribute(Qt::WA_Moved));
   EXPECT_FALSE(window.findChild<TFrameWatch *>()) << "it waits for a frame to place it by";
+}
+
+TEST_F(TWaylandTest, ThePictureComesToWhereThePointerEntersTheWindow) {
+  Click(Form->ButtonStart);
+  ClickItem(2);
+  ASSERT_TRUE(Form->ImageTarget->isVisible());
+  // A compositor may tell where the pointer entered and nothing more until it moves.
+  const QPoint entered = Form->ImageBoard->mapTo(Form.get(), QPoint(300, 250));
+  QEnterEvent enter(entered, entered, entered);
+  QApplication::sendEvent(Form.get(), &enter);
+  const QPoint centred =
+      entered - QPoint(Form->ImageTarget->width() / 2, Form->ImageTarget->height() / 2);
+  // Shifted up and left so that the pointer lies in the picture's centre square.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Form->ImageTarget->pos() == centred - QPoint(10, 10); }))
+      << "the picture did not come to where the pointer entered";
 }
 
 TEST_F(TWaylandTest, WhileAQuestionIsOpenThePictureDoesNotLookForThePointer) {

@@ -1,22 +1,28 @@
-// The built program under real window managers (openbox, xfwm4, metacity) on an X server of its
-// own: the frame, title bar included, centred on the screen; closing a running game through the
-// window manager asks first, also when the close comes while the give-up question is open; the
-// keys go back to the piece list after 아니요; the debug window fits a small screen; the floating
-// picture follows the pointer while a question is open; and on two monitors the window opens on
-// the pointer's, with the About box and the questions over it.
+// The built program under real window managers (openbox, xfwm4, metacity, and GNOME's and KDE's
+// mutter and KWin) on an X server of its own: the frame, title bar included, centred on the
+// screen; closing a running game through the window manager asks first, also when the close comes
+// while the give-up question is open; the keys go back to the piece list after 아니요; the list
+// shows the pieces of whoever is to move as soon as the board changes; the debug window fits a
+// small screen, also at scale 2; the floating picture follows the pointer while a question is
+// open; and on two monitors the window opens on the pointer's, with the About box and the
+// questions over it.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QToolButton>
 #include <string>
+#include <utility>
 
+#include "engine/ugameboard.h"
 #include "render/ublockimage.h"
 #include "tests/support/utiles.h"
 #include "tests/support/uwait.h"
+#include "tests/support/ux11desktop.h"
 #include "tests/ui/uwindowlayout.h"
-#include "tests/ui/x11_desktop_support.h"
 #include "toolkit/uimage.h"
+#include "toolkit/ulistview.h"
 
 namespace {
 
@@ -38,13 +44,15 @@ void ExpectCentredOn(const QRect &frame, const QRect &area) {
 class TX11DesktopTest : public ::testing::TestWithParam<const char *> {
 protected:
   // Starts the window manager on a screen of that size (in monitors of the width given), puts the
-  // pointer where given, starts the program and waits until its window is placed. The test goes
-  // on only when this succeeded.
-  [[nodiscard]] bool Open(const QSize &screen, int monitorWidth = 0, QPoint pointer = {}) {
-    OpenWindow(screen, monitorWidth, pointer);
+  // pointer where given, starts the program with the environment variables given and waits until
+  // its window is placed. The test goes on only when this succeeded.
+  [[nodiscard]] bool Open(const QSize &screen, int monitorWidth = 0, QPoint pointer = {},
+                          const QList<std::pair<QString, QString>> &environment = {}) {
+    OpenWindow(screen, monitorWidth, pointer, environment);
     return !HasFailure() && !IsSkipped();
   }
-  void OpenWindow(const QSize &screen, int monitorWidth, QPoint pointer) {
+  void OpenWindow(const QSize &screen, int monitorWidth, QPoint pointer,
+                  const QList<std::pair<QString, QString>> &environment) {
     const QString unavailable =
         FDesktop.Start(QString::fromLatin1(GetParam()), screen, monitorWidth);
     // A window manager that fails has said so; a missing tool skips the test.
@@ -55,7 +63,7 @@ protected:
     if (!pointer.isNull())
       FDesktop.Display().Run(
           "xdotool", {"mousemove", QString::number(pointer.x()), QString::number(pointer.y())});
-    FDesktop.Display().StartProgram(QStringLiteral(MORVANE_PROGRAM));
+    FDesktop.Display().StartProgram(QStringLiteral(MORVANE_PROGRAM), environment);
     FWindow = FDesktop.FindWindow(MainTitle);
     ASSERT_FALSE(FWindow.isEmpty()) << "the game window did not come up";
     FFrame = FDesktop.SettledFrame(FWindow);
@@ -75,8 +83,15 @@ protected:
   }
   // Starts a game with the mouse; its start markers show.
   void StartGame() {
+    ASSERT_TRUE(WaitFor([this] { return CellShows(0, 0, tiRedStart) || ClickStartOnce(); }))
+        << "no game started";
+  }
+  // Clicks 시작; false, for the caller to look again. A window just placed need not take the
+  // first click yet (mutter's, on a busy machine, may not): the click is repeated at each look
+  // until the game has started, which disables 시작.
+  bool ClickStartOnce() {
     ClickAt(FLayout.Window().ButtonStart);
-    ASSERT_TRUE(WaitFor([this] { return CellShows(0, 0, tiRedStart); })) << "no game started";
+    return false;
   }
   // Waits for a question and answers it with keys; the question goes.
   void Answer(const QStringList &keys) {
@@ -107,6 +122,11 @@ TEST_P(TX11DesktopTest, TheFrameIsCentredAndClosingARunningGameAsksFirst) {
     return;
   ExpectCentredOn(FFrame, {0, 0, 1024, 768});
   EXPECT_EQ(FDesktop.ClientArea(FWindow).size(), QSize(700, 518));
+  // The fixed window asks for no minimise button: the window managers that honour its hints offer
+  // no minimising; KWin ignores the hint and offers it on every window, openbox in its menu.
+  const QByteArray manager(GetParam());
+  EXPECT_EQ(FDesktop.AllowedActions(FWindow).contains("_NET_WM_ACTION_MINIMIZE"),
+            manager == "kwin_x11" || manager == "openbox");
 
   StartGame();
   // The window manager's close, as its close box sends it; 아니요 keeps the game.
@@ -150,8 +170,46 @@ TEST_P(TX11DesktopTest, AfterNoToTheGiveUpQuestionTheKeysAreWithThePieceList) {
       << "the keys did not go to the list";
 }
 
+TEST_P(TX11DesktopTest, WhenTheGameStartsAndAfterEveryDropTheListShowsTheNextPlayersPieces) {
+  if (!Open({1024, 768}))
+    return;
+  // The board and the list are parts of one window, which reaches the screen as a whole: the
+  // picture that first shows a change of the board shows the list rebuilt with it. A list painted
+  // before its items were laid out would show blank there, and a compositing window manager
+  // (mutter) may go on showing that frame until something repaints the list.
+  const TListView *list = FLayout.Window().ListViewPieceList;
+  const QRect listArea(OnScreen(FLayout.In(list->viewport(), {0, 0})), list->viewport()->size());
+  const QPoint client = FDesktop.ClientArea(FWindow).topLeft();
+  const auto expectListWith = [&](TPoint cell, int8_t tile, bool clickingStart) {
+    const QImage screen = FDesktop.Display().WaitForScreen([&](const QImage &shown) {
+      return FLayout.CellShows(shown, client, cell.X, cell.Y, TileImage(tile)) ||
+             (clickingStart && ClickStartOnce());
+    });
+    ASSERT_TRUE(FLayout.CellShows(screen, client, cell.X, cell.Y, TileImage(tile)))
+        << "the board did not change";
+    const QImage shown = screen.copy(listArea);
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        drawn += (shown.pixel(x, y) & RGB_MASK) != (qRgb(255, 255, 255) & RGB_MASK);
+    // The pieces' pictures and captions cover a fifth of the list; what mutter showed blank, less
+    // than a tenth.
+    EXPECT_GT(drawn, shown.width() * shown.height() / 8) << "the list shows no pieces";
+  };
+  expectListWith(StartCell(tmRed), tiRedStart, true);
+  // Red's and then Blue's single square, dropped with the mouse on the player's start cell.
+  for (const auto &[team, square] : {std::pair<int32_t, int8_t>{tmRed, tiRedBlock},
+                                     std::pair<int32_t, int8_t>{tmBlue, tiBlueBlock}}) {
+    SCOPED_TRACE(team);
+    FDesktop.ClickAt(FWindow, FLayout.FirstPiece());
+    const TPoint start = StartCell(team);
+    FDesktop.ClickAt(FWindow, FLayout.CellMiddle(start.X, start.Y));
+    expectListWith(start, square, false);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowManagers, TX11DesktopTest,
-                         ::testing::Values("openbox", "xfwm4", "metacity"),
+                         ::testing::Values("openbox", "xfwm4", "metacity", "mutter", "kwin_x11"),
                          [](const ::testing::TestParamInfo<const char *> &manager) {
                            return std::string(manager.param);
                          });
@@ -229,6 +287,28 @@ TEST_P(TX11OpenboxTest, OnTwoMonitorsWithThePointerOnThePrimaryTheWindowOpensThe
   EXPECT_TRUE(left.contains(FFrame));
   ExpectCentredOn(FFrame, left);
 }
+
+using TX11DebugWindowTest = TX11DesktopTest;
+
+TEST_P(TX11DebugWindowTest, AtScaleTwoTheDebugWindowOpensWholeOnTheScreen) {
+  // 640 x 512 of the program's pixels: less than the debug window's grids and log need.
+  const QRect screen(0, 0, 1280, 1024);
+  if (!Open(screen.size(), 0, {}, {{"QT_SCALE_FACTOR", "2"}}))
+    return;
+  FDesktop.Display().Run("xdotool", {"windowactivate", "--sync", FWindow});
+  FDesktop.Display().Keys({"F12"});
+  const QByteArray debug = FDesktop.FindWindow(QStringLiteral("Debug View"));
+  ASSERT_FALSE(debug.isEmpty()) << "no debug window";
+  const QRect frame = FDesktop.SettledFrame(debug);
+  EXPECT_TRUE(screen.contains(frame)) << "the frame runs off the screen: " << frame.x() << ","
+                                      << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, TX11DebugWindowTest,
+                         ::testing::Values("mutter", "kwin_x11"),
+                         [](const ::testing::TestParamInfo<const char *> &manager) {
+                           return std::string(manager.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, TX11OpenboxTest, ::testing::Values("openbox"),
                          [](const ::testing::TestParamInfo<const char *> &manager) {

@@ -1,5 +1,6 @@
 // The built program on a Wayland compositor of a test's own (weston, either headless or in a window
-// of an X server that xdotool can drive), and the compositor's debug tools run against it.
+// of an X server that xdotool can drive, or mutter or KWin in such a window), and weston's debug
+// tools run against it.
 #pragma once
 
 #include <QByteArray>
@@ -30,22 +31,27 @@ public:
   // Stops the program and the compositor.
   ~TWaylandDisplay();
 
-  // Why no compositor can run here, or an empty text.
+  // Why no weston, or not the compositor named in a window of an X server, can run here, or an
+  // empty text.
   static QString Unavailable() { return TWaylandServer::Unavailable(); }
-  // Starts weston with an output of that size, headless, or in a window at the top-left of the
-  // screen of the X server that the environment's DISPLAY names. False, with the test failed,
-  // when it does not listen in time.
+  static QString UnavailableInX11(const QString &compositor) {
+    return TWaylandServer::UnavailableInX11(compositor);
+  }
+  // Starts weston with an output of that size, headless, or the compositor named ("weston",
+  // "mutter", "kwin_wayland") in a window at the top-left of the screen of the X server that the
+  // environment's DISPLAY names. False, with the test failed, when it does not listen in time.
   bool StartHeadless(const QSize &output);
-  bool StartInX11(const QSize &output, const QProcessEnvironment &x11);
+  bool StartInX11(const QSize &output, const QProcessEnvironment &x11, const QString &compositor);
 
   // Starts the program as a desktop session would on Wayland: WAYLAND_DISPLAY names the
   // compositor, and there is neither DISPLAY nor a platform chosen.
   void StartProgram(const QString &program);
   QProcess &Program() { return FProgram; }
 
-  // Waits for the program's top-level window to be shown; nullopt when none came in time.
+  // Waits for the program's top-level window to be shown, as weston tells; nullopt when none came
+  // in time.
   std::optional<TWaylandWindow> FindWindow();
-  // The whole output, as 32-bit RGB.
+  // The whole output of weston, as 32-bit RGB.
   QImage Screenshot();
 
 private:

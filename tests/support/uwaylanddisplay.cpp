@@ -1,6 +1,6 @@
-// The built program on a Wayland compositor of a test's own, and the compositor's debug tools run
-// against it.
-#include "tests/ui/wayland_support.h"
+// The built program on a Wayland compositor of a test's own, and weston's debug tools run against
+// it.
+#include "tests/support/uwaylanddisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,9 @@ bool TWaylandDisplay::StartHeadless(const QSize &output) {
   return Started(FServer.StartHeadless(output));
 }
 
-bool TWaylandDisplay::StartInX11(const QSize &output, const QProcessEnvironment &x11) {
-  return Started(FServer.StartInX11(output, x11));
+bool TWaylandDisplay::StartInX11(const QSize &output, const QProcessEnvironment &x11,
+                                 const QString &compositor) {
+  return Started(FServer.StartInX11(output, x11, compositor));
 }
 
 void TWaylandDisplay::StartProgram(const QString &program) {

@@ -1,10 +1,12 @@
 // The built program on an X server of its own with a real window manager, optionally on two
 // monitors side by side.
-#include "tests/ui/x11_desktop_support.h"
+#include "tests/support/ux11desktop.h"
+#include "tests/support/urun.h"
 #include "tests/support/uwait.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
@@ -23,17 +25,65 @@ int Field(const QByteArray &report, const QByteArray &name) {
 } // namespace
 
 TX11Desktop::~TX11Desktop() {
-  if (FWindowManager.state() != QProcess::NotRunning) {
-    FWindowManager.kill();
-    FWindowManager.waitForFinished(StopMilliseconds);
+  for (QProcess *child : {&FWindowManager, &FShortcuts})
+    if (child->state() != QProcess::NotRunning) {
+      child->kill();
+      child->waitForFinished(StopMilliseconds);
+    }
+}
+
+bool TX11Desktop::StartChild(QProcess &child, const QString &program,
+                             const QStringList &arguments) {
+  QProcessEnvironment environment = FDisplay.Environment();
+  FBus.AddTo(environment);
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FSettings.path());
+  child.setProcessEnvironment(environment);
+  // What a window manager says goes to the test's output: openbox, for one, tells on standard
+  // output why it could not start.
+  child.setProcessChannelMode(QProcess::ForwardedChannels);
+  child.start(program, arguments);
+  const bool started = child.waitForStarted(StopMilliseconds);
+  EXPECT_TRUE(started) << program.toStdString()
+                       << " does not start: " << child.errorString().toStdString();
+  return started;
+}
+
+bool TX11Desktop::StartShortcutService() {
+  QFile bindings(FSettings.filePath(QStringLiteral("kglobalshortcutsrc")));
+  if (!bindings.open(QIODevice::WriteOnly) ||
+      bindings.write("[kwin]\nWindow Close=Alt+F4,Alt+F4,Close Window\n") < 0) {
+    ADD_FAILURE() << "cannot bind Alt+F4 for KWin";
+    return false;
   }
+  bindings.close();
+  if (!StartChild(FShortcuts, QStringLiteral("kglobalaccel5"), {}))
+    return false;
+  // KWin registers its keys with the service once it has its name on the bus.
+  QProcessEnvironment environment = FDisplay.Environment();
+  FBus.AddTo(environment);
+  const bool listening = WaitFor([&] {
+    return RunTool("dbus-send",
+                   {"--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                    "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                    "string:org.kde.kglobalaccel"},
+                   environment)
+        .contains("boolean true");
+  });
+  EXPECT_TRUE(listening) << "the shortcut service did not come on the bus";
+  return listening;
 }
 
 QString TX11Desktop::Start(const QString &windowManager, const QSize &screen, int monitorWidth) {
-  for (const QString &tool : {windowManager, QStringLiteral("wmctrl"), QStringLiteral("xwininfo"),
-                              QStringLiteral("xprop"), QStringLiteral("xrandr")})
+  const bool kwin = windowManager == "kwin_x11";
+  QStringList tools{windowManager, "wmctrl", "xwininfo", "xprop", "xrandr"};
+  if (kwin)
+    tools << "kglobalaccel5"
+          << "dbus-send";
+  for (const QString &tool : tools)
     if (QStandardPaths::findExecutable(tool).isEmpty())
       return QStringLiteral("%1 is missing (tools/setup-deps installs it)").arg(tool);
+  if (!FSettings.isValid())
+    return QStringLiteral("no temporary folder for the desktop's settings");
   const QString unavailable = FDisplay.Start(screen);
   if (!unavailable.isEmpty())
     return unavailable;
@@ -42,21 +92,16 @@ QString TX11Desktop::Start(const QString &windowManager, const QSize &screen, in
   const QString noBus = FBus.Start();
   if (!noBus.isEmpty())
     return noBus;
-  QProcessEnvironment environment = FDisplay.Environment();
-  FBus.AddTo(environment);
-  FWindowManager.setProcessEnvironment(environment);
-  // What a window manager says goes to the test's output: openbox, for one, tells on standard
-  // output why it could not start.
-  FWindowManager.setProcessChannelMode(QProcess::ForwardedChannels);
+  if (kwin && !StartShortcutService())
+    return QStringLiteral("KWin's shortcut service does not start");
   const QStringList arguments =
       windowManager == "xfwm4"      ? QStringList{"--compositor=off", "--sm-client-disable"}
       : windowManager == "metacity" ? QStringList{"--sm-disable", "--compositor=none"}
+      : windowManager == "mutter"   ? QStringList{"--x11", "--replace", "--sm-disable"}
+      : kwin                        ? QStringList{"--replace"}
                                     : QStringList{"--sm-disable"};
-  FWindowManager.start(windowManager, arguments);
-  if (!FWindowManager.waitForStarted(StopMilliseconds)) {
-    ADD_FAILURE() << windowManager.toStdString() << " does not start";
-    return windowManager + QStringLiteral(" does not start: ") + FWindowManager.errorString();
-  }
+  if (!StartChild(FWindowManager, windowManager, arguments))
+    return windowManager + QStringLiteral(" does not start");
   // A window manager names the window that shows it is running on the root window.
   const bool managing = WaitFor([this] {
     return FDisplay.Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
@@ -89,6 +134,17 @@ bool TX11Desktop::Exists(const QByteArray &window) {
     if (listed.trimmed() == id)
       return true;
   return false;
+}
+
+QStringList TX11Desktop::AllowedActions(const QByteArray &window) {
+  // "_NET_WM_ALLOWED_ACTIONS(ATOM) = _NET_WM_ACTION_MOVE, _NET_WM_ACTION_CLOSE"
+  const QByteArray report = FDisplay.Run("xprop", {"-id", window, "_NET_WM_ALLOWED_ACTIONS"});
+  const qsizetype equals = report.indexOf('=');
+  QStringList actions;
+  if (equals >= 0)
+    for (const QByteArray &action : report.mid(equals + 1).split(','))
+      actions << QString::fromLatin1(action.trimmed());
+  return actions;
 }
 
 QRect TX11Desktop::ClientArea(const QByteArray &window) {

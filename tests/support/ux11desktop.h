@@ -1,6 +1,7 @@
-// The built program on an X server of its own with a real window manager (openbox, xfwm4 or
-// metacity), optionally on two monitors side by side: the windows' frames as the window manager
-// draws them, and waits for what the program and the window manager do.
+// The built program on an X server of its own with a real window manager (openbox, xfwm4,
+// metacity, or the compositors of GNOME and KDE: mutter and kwin_x11), optionally on two monitors
+// side by side: the windows' frames as the window manager draws them, the actions it allows them,
+// and waits for what the program and the window manager do.
 #pragma once
 
 #include <QByteArray>
@@ -9,7 +10,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <functional>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include "tests/support/usessionbus.h"
 #include "tests/support/ux11display.h"
@@ -19,7 +21,8 @@ public:
   TX11Desktop() = default;
   TX11Desktop(const TX11Desktop &) = delete;
   TX11Desktop &operator=(const TX11Desktop &) = delete;
-  // Stops the window manager and its session bus; the display stops the program and the server.
+  // Stops the window manager, its shortcut service and its session bus; the display stops the
+  // program and the server.
   ~TX11Desktop();
 
   // Starts the server with a screen of that many pixels, cut into monitors of the given width
@@ -39,6 +42,9 @@ public:
   QRect Frame(const QByteArray &window) {
     return ClientArea(window).marginsAdded(FrameMargins(window));
   }
+  // The actions the window manager allows the window, as it lists them for pagers and task bars
+  // ("_NET_WM_ACTION_MINIMIZE", ...); none until it has managed the window.
+  QStringList AllowedActions(const QByteArray &window);
   // Waits until the window has its frame and the frame stands still; the frame.
   QRect SettledFrame(const QByteArray &window);
 
@@ -46,9 +52,19 @@ public:
   void ClickAt(const QByteArray &window, const QPoint &point);
 
 private:
+  // Starts a program of the desktop with the display, the bus and the settings folder; whether it
+  // started, with the test failed when not.
+  bool StartChild(QProcess &child, const QString &program, const QStringList &arguments);
+  // KWin's keys (Alt+F4 among them) are grabbed by the shortcut service, which must run before it
+  // with the key bound.
+  bool StartShortcutService();
+
   TX11Display FDisplay;
+  // The desktop's settings, empty but for what a test binds, so that no user's settings count.
+  QTemporaryDir FSettings;
   // Declared after the display, so it stops before the display's server, and before the window
   // manager, so it stops after the window manager that uses it.
   TSessionBus FBus;
+  QProcess FShortcuts;
   QProcess FWindowManager;
 };
