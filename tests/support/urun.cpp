@@ -6,7 +6,9 @@
 #include <QProcess>
 
 namespace {
-constexpr int WaitMilliseconds = 20000;
+// A tool may wait for the program itself (xdotool search --sync waits for its window), which on a
+// loaded machine was seen to take over 20 s to come up.
+constexpr int WaitMilliseconds = 60000;
 } // namespace
 
 QByteArray RunTool(const QString &program, const QStringList &arguments,
