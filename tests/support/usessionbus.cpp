@@ -1,5 +1,6 @@
 // A D-Bus session bus of one's own: dbus-daemon, in the foreground, as the test's child.
 #include "tests/support/usessionbus.h"
+#include "tests/support/ustopprocess.h"
 
 #include <QStandardPaths>
 
@@ -8,13 +9,7 @@ constexpr int WaitMilliseconds = 20000;
 } // namespace
 
 TSessionBus::~TSessionBus() {
-  if (FDaemon.state() != QProcess::NotRunning) {
-    FDaemon.terminate();
-    if (!FDaemon.waitForFinished(WaitMilliseconds)) {
-      FDaemon.kill();
-      FDaemon.waitForFinished(WaitMilliseconds);
-    }
-  }
+  StopProcess(FDaemon);
 }
 
 QString TSessionBus::Start() {

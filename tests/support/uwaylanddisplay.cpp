@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "tests/support/urun.h"
+#include "tests/support/ustopprocess.h"
 
 namespace {
 constexpr int WaitMilliseconds = 20000;
@@ -18,13 +19,7 @@ constexpr unsigned long PollMilliseconds = 20;
 } // namespace
 
 TWaylandDisplay::~TWaylandDisplay() {
-  if (FProgram.state() == QProcess::NotRunning)
-    return;
-  FProgram.terminate();
-  if (!FProgram.waitForFinished(WaitMilliseconds)) {
-    FProgram.kill();
-    FProgram.waitForFinished(WaitMilliseconds);
-  }
+  StopProcess(FProgram);
 }
 
 bool TWaylandDisplay::Started(const QString &failure) {

@@ -1,6 +1,7 @@
 // A Wayland compositor of one's own: weston, headless or in a window of an X server, or mutter or
 // KWin in a window of an X server.
 #include "tests/support/uwaylandserver.h"
+#include "tests/support/ustopprocess.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -24,15 +25,9 @@ QString QtPluginMissing() {
 }
 } // namespace
 
+// Politely first: the compositor takes its own clients (weston's shell and keyboard) down.
 TWaylandServer::~TWaylandServer() {
-  if (FCompositor.state() == QProcess::NotRunning)
-    return;
-  // Politely first: the compositor takes its own clients (weston's shell and keyboard) down.
-  FCompositor.terminate();
-  if (!FCompositor.waitForFinished(WaitMilliseconds)) {
-    FCompositor.kill();
-    FCompositor.waitForFinished(WaitMilliseconds);
-  }
+  StopProcess(FCompositor);
 }
 
 QString TWaylandServer::Unavailable() {

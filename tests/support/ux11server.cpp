@@ -1,5 +1,6 @@
 // An X server of one's own: Xvfb on a free display with a private runtime folder.
 #include "tests/support/ux11server.h"
+#include "tests/support/ustopprocess.h"
 
 #include <QStandardPaths>
 
@@ -8,13 +9,7 @@ constexpr int WaitMilliseconds = 20000;
 } // namespace
 
 TX11Server::~TX11Server() {
-  if (FServer.state() != QProcess::NotRunning) {
-    FServer.terminate();
-    if (!FServer.waitForFinished(WaitMilliseconds)) {
-      FServer.kill();
-      FServer.waitForFinished(WaitMilliseconds);
-    }
-  }
+  StopProcess(FServer);
 }
 
 QString TX11Server::Start(const QSize &screen) {
