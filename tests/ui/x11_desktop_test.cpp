@@ -83,15 +83,8 @@ protected:
   }
   // Starts a game with the mouse; its start markers show.
   void StartGame() {
-    ASSERT_TRUE(WaitFor([this] { return CellShows(0, 0, tiRedStart) || ClickStartOnce(); }))
-        << "no game started";
-  }
-  // Clicks 시작; false, for the caller to look again. A window just placed need not take the
-  // first click yet (mutter's, on a busy machine, may not): the click is repeated at each look
-  // until the game has started, which disables 시작.
-  bool ClickStartOnce() {
     ClickAt(FLayout.Window().ButtonStart);
-    return false;
+    ASSERT_TRUE(WaitFor([this] { return CellShows(0, 0, tiRedStart); })) << "no game started";
   }
   // Waits for a question and answers it with keys; the question goes.
   void Answer(const QStringList &keys) {
@@ -180,10 +173,9 @@ TEST_P(TX11DesktopTest, WhenTheGameStartsAndAfterEveryDropTheListShowsTheNextPla
   const TListView *list = FLayout.Window().ListViewPieceList;
   const QRect listArea(OnScreen(FLayout.In(list->viewport(), {0, 0})), list->viewport()->size());
   const QPoint client = FDesktop.ClientArea(FWindow).topLeft();
-  const auto expectListWith = [&](TPoint cell, int8_t tile, bool clickingStart) {
+  const auto expectListWith = [&](TPoint cell, int8_t tile) {
     const QImage screen = FDesktop.Display().WaitForScreen([&](const QImage &shown) {
-      return FLayout.CellShows(shown, client, cell.X, cell.Y, TileImage(tile)) ||
-             (clickingStart && ClickStartOnce());
+      return FLayout.CellShows(shown, client, cell.X, cell.Y, TileImage(tile));
     });
     ASSERT_TRUE(FLayout.CellShows(screen, client, cell.X, cell.Y, TileImage(tile)))
         << "the board did not change";
@@ -196,7 +188,8 @@ TEST_P(TX11DesktopTest, WhenTheGameStartsAndAfterEveryDropTheListShowsTheNextPla
     // than a tenth.
     EXPECT_GT(drawn, shown.width() * shown.height() / 8) << "the list shows no pieces";
   };
-  expectListWith(StartCell(tmRed), tiRedStart, true);
+  ClickAt(FLayout.Window().ButtonStart);
+  expectListWith(StartCell(tmRed), tiRedStart);
   // Red's and then Blue's single square, dropped with the mouse on the player's start cell.
   for (const auto &[team, square] : {std::pair<int32_t, int8_t>{tmRed, tiRedBlock},
                                      std::pair<int32_t, int8_t>{tmBlue, tiBlueBlock}}) {
@@ -204,7 +197,7 @@ TEST_P(TX11DesktopTest, WhenTheGameStartsAndAfterEveryDropTheListShowsTheNextPla
     FDesktop.ClickAt(FWindow, FLayout.FirstPiece());
     const TPoint start = StartCell(team);
     FDesktop.ClickAt(FWindow, FLayout.CellMiddle(start.X, start.Y));
-    expectListWith(start, square, false);
+    expectListWith(start, square);
   }
 }
 
