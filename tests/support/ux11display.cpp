@@ -78,19 +78,20 @@ void TX11Display::Keys(const QStringList &names) {
   Run("xdotool", QStringList{"key", "--delay", "30"} + names);
 }
 
-QImage TX11Display::Screenshot() {
+QImage TX11Display::Screenshot(const QByteArray &window) {
   const QTemporaryDir folder;
   const QString file = folder.filePath("screen.png");
-  Run("import", {"-window", "root", file});
+  Run("import", {"-window", QString::fromLatin1(window), file});
   const QImage shot(file);
   EXPECT_FALSE(shot.isNull()) << "cannot read " << file.toStdString();
   return shot.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage TX11Display::WaitForScreen(const std::function<bool(const QImage &)> &shows) {
+QImage TX11Display::WaitForScreen(const std::function<bool(const QImage &)> &shows,
+                                  const QByteArray &window) {
   QImage screen;
   WaitFor([&] {
-    screen = Screenshot();
+    screen = Screenshot(window);
     return screen.isNull() || shows(screen);
   });
   return screen;

@@ -50,11 +50,13 @@ public:
   void ClickAt(const QPoint &point);
   // Presses keys, by their X names, where the keyboard focus is.
   void Keys(const QStringList &names);
-  // The whole screen, as 32-bit RGB.
-  QImage Screenshot();
+  // The whole screen, as 32-bit RGB; or, given a window, that window's own pixels: what the
+  // program drew there, whatever a compositing window manager shows of it.
+  QImage Screenshot(const QByteArray &window = "root");
   // Takes screenshots until one shows what the test waits for, for a generous while; the last
   // one taken, which the test then checks.
-  QImage WaitForScreen(const std::function<bool(const QImage &)> &shows);
+  QImage WaitForScreen(const std::function<bool(const QImage &)> &shows,
+                       const QByteArray &window = "root");
 
 private:
   TX11Server FServer;

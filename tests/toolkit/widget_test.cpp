@@ -1,5 +1,5 @@
 // Our widget layer on its own: what a transparent image leaves out, its repaint when its picture
-// changes and the mouse events it reports.
+// changes and the mouse events it reports; the list view's first paint after a rebuild.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -8,6 +8,8 @@
 
 #include "tests/support/uwait.h"
 #include "toolkit/uimage.h"
+#include "toolkit/uimagelist.h"
+#include "toolkit/ulistview.h"
 
 namespace {
 
@@ -113,6 +115,42 @@ TEST_F(TImageTest, ReportsAnyReleasedButtonWithItsPointAndDoubleClicks) {
   EXPECT_EQ(arguments[4].toInt(), 4);
   QTest::mouseDClick(Image, Qt::LeftButton);
   EXPECT_EQ(doubleClicked.count(), 1);
+}
+
+// A list of icons laid out as the piece list is. Filled between BeginUpdate and EndUpdate, it
+// shows its items in the very first paint after: a compositing window manager may keep that frame
+// until something else repaints the list, so a first paint of an empty list could stay on screen.
+TEST(TListViewTest, TheFirstPaintAfterARebuildShowsTheItems) {
+  QWidget window;
+  window.resize(200, 200);
+  auto *list = new TListView(&window);
+  list->setGeometry(0, 0, 200, 200);
+  list->setViewMode(QListView::IconMode);
+  list->setMovement(QListView::Static);
+  list->setResizeMode(QListView::Adjust);
+  TImageList images(&window);
+  images.SetSize(20, 20);
+  TBitmap red;
+  red.SetWidth(20);
+  red.SetHeight(20);
+  red.Canvas().BrushColor = Red;
+  red.Canvas().FillRect({0, 0, 20, 20});
+  images.AddMasked(red, clFuchsia);
+  list->SetImages(&images);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  list->BeginUpdate();
+  for (int i = 0; i < 6; ++i)
+    list->AddItem(QStringLiteral("Block%1").arg(i + 1), 0);
+  list->EndUpdate();
+  // Painted now, before the event loop runs what the rebuild left queued.
+  const QImage shown = list->viewport()->grab().toImage();
+  int redPixels = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      redPixels += shown.pixelColor(x, y) == QColor(Qt::red);
+  EXPECT_GE(redPixels, 6 * 20 * 20) << "the list painted before its items were laid out";
 }
 
 } // namespace

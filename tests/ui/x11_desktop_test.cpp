@@ -76,10 +76,14 @@ protected:
   QPoint OnScreen(const QPoint &inWindow) {
     return FDesktop.ClientArea(FWindow).topLeft() + inWindow;
   }
-  // The board cell on the screen shows the tile.
+  // The board cell shows the tile in the window's own pixels. mutter's picture of a window on
+  // Xvfb can keep a stale part for good: it subtracts a window's whole damage once it has drawn,
+  // so a paint that comes between its reading the damage and drawing is lost (seen in one start
+  // of six, the board still showing the title after 시작 while the window's pixels showed the
+  // game). What the program draws is what these tests are about.
   bool CellShows(int row, int column, int8_t tile) {
-    return FLayout.CellShows(FDesktop.Display().Screenshot(),
-                             FDesktop.ClientArea(FWindow).topLeft(), row, column, TileImage(tile));
+    return FLayout.CellShows(FDesktop.Display().Screenshot(FWindow), {}, row, column,
+                             TileImage(tile));
   }
   // Starts a game with the mouse; its start markers show.
   void StartGame() {
@@ -166,26 +170,27 @@ TEST_P(TX11DesktopTest, AfterNoToTheGiveUpQuestionTheKeysAreWithThePieceList) {
 TEST_P(TX11DesktopTest, WhenTheGameStartsAndAfterEveryDropTheListShowsTheNextPlayersPieces) {
   if (!Open({1024, 768}))
     return;
-  // The board and the list are parts of one window, which reaches the screen as a whole: the
-  // picture that first shows a change of the board shows the list rebuilt with it. A list painted
-  // before its items were laid out would show blank there, and a compositing window manager
-  // (mutter) may go on showing that frame until something repaints the list.
+  // The board and the list are parts of one window: the window's picture that first shows a
+  // change of the board shows the list rebuilt with it. (The list's first paint after a rebuild,
+  // which a compositing window manager may keep, is checked in the toolkit's tests; mutter's own
+  // picture of the window is no sure witness here, as CellShows says.)
   const TListView *list = FLayout.Window().ListViewPieceList;
-  const QRect listArea(OnScreen(FLayout.In(list->viewport(), {0, 0})), list->viewport()->size());
-  const QPoint client = FDesktop.ClientArea(FWindow).topLeft();
+  const QRect listArea(FLayout.In(list->viewport(), {0, 0}), list->viewport()->size());
   const auto expectListWith = [&](TPoint cell, int8_t tile) {
-    const QImage screen = FDesktop.Display().WaitForScreen([&](const QImage &shown) {
-      return FLayout.CellShows(shown, client, cell.X, cell.Y, TileImage(tile));
-    });
-    ASSERT_TRUE(FLayout.CellShows(screen, client, cell.X, cell.Y, TileImage(tile)))
+    const QImage window = FDesktop.Display().WaitForScreen(
+        [&](const QImage &shown) {
+          return FLayout.CellShows(shown, {}, cell.X, cell.Y, TileImage(tile));
+        },
+        FWindow);
+    ASSERT_TRUE(FLayout.CellShows(window, {}, cell.X, cell.Y, TileImage(tile)))
         << "the board did not change";
-    const QImage shown = screen.copy(listArea);
+    const QImage shown = window.copy(listArea);
     int drawn = 0;
     for (int y = 0; y < shown.height(); ++y)
       for (int x = 0; x < shown.width(); ++x)
         drawn += (shown.pixel(x, y) & RGB_MASK) != (qRgb(255, 255, 255) & RGB_MASK);
-    // The pieces' pictures and captions cover a fifth of the list; what mutter showed blank, less
-    // than a tenth.
+    // The pieces' pictures and captions cover a fifth of the list; a blank list, less than a
+    // tenth.
     EXPECT_GT(drawn, shown.width() * shown.height() / 8) << "the list shows no pieces";
   };
   ClickAt(FLayout.Window().ButtonStart);
