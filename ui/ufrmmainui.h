@@ -116,8 +116,9 @@ protected:
   void closeEvent(QCloseEvent *event) override;
 
 private:
-  // The window's form: its size, colours and title, and its controls with their places,
-  // captions, tab order and the words a screen reader reads of those that never change.
+  // The window's form, in a file of its own: its size, colours and title, and its controls with
+  // their places, captions, tab order and the words a screen reader reads of those that never
+  // change.
   void CreateControls();
   void ConnectHandlers();
   // The controller and the piece bitmap go, once no operation of the controller is under way.
