@@ -17,35 +17,25 @@
 #include "toolkit/uannouncer.h"
 #include "toolkit/uapplication.h"
 #include "toolkit/ublockedwindowwatch.h"
-#include "toolkit/udesktop.h"
-#include "toolkit/ufonts.h"
 #include "toolkit/uimage.h"
-#include "toolkit/uimagelist.h"
 #include "toolkit/ulistview.h"
 #include "toolkit/umessagedlg.h"
 #include "toolkit/upanel.h"
-#include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
 #include "ui/uboardfinder.h"
 #include "ui/uclosequestion.h"
 #include "ui/ufloatingpiece.h"
 #include "ui/ufrmabout.h"
 #include "ui/uhandlist.h"
+#include "ui/upiecepreview.h"
 #include "ui/uscreenreader.h"
 #include "ui/uteammarkers.h"
 #include "ui/uteams.h"
+#include "ui/utransformkeys.h"
 
 TfrmMainUI *frmMainUI = nullptr;
 
 namespace {
-constexpr int ClientWidth = 700;
-constexpr int ClientHeight = 518;
-constexpr TColor WindowColor = RGBColor(221, 221, 221);
-constexpr TColor PreviewBackColor = RGBColor(238, 238, 238);
-constexpr TColor MarkerOutlineColor = clBlack;
-constexpr int MarkerOutlineWidth = 2;
-constexpr int TimerInterval = 10;
-
 // The captions that sighted players read as the game goes on.
 QString WinnerMessage(int32_t team) {
   return QString::fromUtf8(TeamLook(team).EnglishName) +
@@ -58,12 +48,6 @@ QString GiveUpQuestion(const TPlayUser *player) {
   return player ? QString::fromUtf8(KoreanTeamName(player->FTeam)) + QStringLiteral(", ") + question
                 : question;
 }
-
-// The transform buttons' tooltips name their keys.
-constexpr const char *ClockwiseTip = "조각을 시계 방향으로 돌립니다 (R)";
-constexpr const char *CounterclockwiseTip = "조각을 반시계 방향으로 돌립니다 (Shift+R)";
-constexpr const char *SymmetricalTip = "조각을 좌우로 뒤집습니다 (F)";
-constexpr const char *FlipVerticalTip = "조각을 위아래로 뒤집습니다 (Shift+F)";
 } // namespace
 
 TfrmMainUI::TfrmMainUI()
@@ -79,14 +63,10 @@ TfrmMainUI::TfrmMainUI()
           FFloatingPiece->PlaceAtCell(PanelBoard->CellRect(cell.X, cell.Y));
       }) {
   frmMainUI = this;
-  setWindowTitle(QStringLiteral("Play Morvane"));
-  setFixedSize(ClientWidth, ClientHeight);
-  SetLightPalette(this, ToQColor(WindowColor));
-  setAutoFillBackground(true);
-  setFont(FormFont());
-  PlaceOnScreen(this);
-
   CreateControls();
+  FHandList = new THandList(ListViewPieceList, ImageListPieceList,
+                            [this](bool last) { Say([last] { return ListEndWords(last); }); });
+  FPreview = std::make_unique<TPiecePreview>(ImagePiece);
   FBlockedWatch = new TBlockedWindowWatch(this);
   FCloseQuestion =
       new TCloseQuestion(this, FBlockedWatch, [this] { return FGame && FGame->FCurrentPlayer; });
@@ -101,7 +81,6 @@ TfrmMainUI::TfrmMainUI()
                          return CellWords(FGame.get(), cell, cell == FBoardCursor.Cell());
                        });
   NameForScreenReader();
-  ImagePiece->setAccessibleName(PreviewName(nullptr));
 }
 
 TfrmMainUI::~TfrmMainUI() {
@@ -115,137 +94,21 @@ TfrmMainUI::~TfrmMainUI() {
     frmMainUI = nullptr;
 }
 
-void TfrmMainUI::CreateControls() {
-  const auto makeShape = [this](TShapeType type, TColor fill, const QRect &place) {
-    auto *shape = new TShape(this);
-    shape->SetShape(type);
-    shape->SetBrushColor(fill);
-    shape->SetPenColor(MarkerOutlineColor);
-    shape->SetPenWidth(MarkerOutlineWidth);
-    shape->SetPenStyle(TPenStyle::psClear);
-    shape->setGeometry(place);
-    return shape;
-  };
-  const auto makeButton = [this](const char *caption, const QRect &place) {
-    auto *button = new QPushButton(QString::fromUtf8(caption), this);
-    button->setGeometry(place);
-    return button;
-  };
-
-  // In the order of creation: later controls are drawn over earlier ones.
-  ShapeTeamRound = makeShape(TShapeType::stRoundRect, clWhite, {532, 63, 137, 33});
-  ShapePieceRound = makeShape(TShapeType::stRectangle, PreviewBackColor, {540, 104, 121, 121});
-  ImagePiece = new TImage(this);
-  ImagePiece->setGeometry(548, 112, 105, 105);
-  ImagePiece->SetTransparent(true);
-  FMarkers = std::make_unique<TTeamMarkers>(this);
-  ShapeRed = FMarkers->Circle(tmRed);
-  ShapeBlue = FMarkers->Circle(tmBlue);
-  ShapeGreen = FMarkers->Circle(tmGreen);
-  ShapeYellow = FMarkers->Circle(tmYellow);
-  LabelRed = FMarkers->Number(tmRed);
-  LabelBlue = FMarkers->Number(tmBlue);
-  LabelGreen = FMarkers->Number(tmGreen);
-  LabelYellow = FMarkers->Number(tmYellow);
-
-  SpeedButtonAbout = new QToolButton(this);
-  SpeedButtonAbout->setText(QStringLiteral("&?"));
-  SpeedButtonAbout->setAutoRaise(true);
-  SpeedButtonAbout->setFocusPolicy(Qt::NoFocus);
-  SpeedButtonAbout->setGeometry(670, 39, 10, 16);
-
-  ButtonStart = makeButton("시작", {520, 8, 57, 25});
-  ButtonEnd = makeButton("중지", {578, 8, 57, 25});
-  ButtonFlipVertical = makeButton("상하 대칭", {605, 258, 75, 25});
-  ButtonCounterclockwise = makeButton("반시계 방향", {529, 232, 75, 25});
-  ButtonClockwise = makeButton("시계 방향", {605, 232, 75, 25});
-  ButtonSymmetrical = makeButton("좌우 대칭", {529, 258, 75, 25});
-
-  ListViewPieceList = new TListView(this);
-  ListViewPieceList->setGeometry(520, 288, 169, 217);
-  ListViewPieceList->setViewMode(QListView::IconMode);
-  ListViewPieceList->setSelectionMode(QAbstractItemView::SingleSelection);
-  ListViewPieceList->setMovement(QListView::Static);
-  ListViewPieceList->setResizeMode(QListView::Adjust);
-  ListViewPieceList->setFrameShape(QFrame::NoFrame);
-
-  PanelBoard = new TPanel(this);
-  PanelBoard->setGeometry(8, 8, 502, 502);
-  QPalette white = PanelBoard->palette();
-  white.setColor(QPalette::Window, Qt::white);
-  PanelBoard->setPalette(white);
-  ImageBoard = new TImage(PanelBoard);
-  ImageBoard->setGeometry(1, 1, 500, 500);
-  ImageTarget = new TImage(PanelBoard);
-  ImageTarget->setGeometry(352, 128, 33, 33);
-  ImageTarget->SetTransparent(true);
-  ImageTarget->hide();
-
-  ButtonGiveUp = makeButton("포기", {636, 8, 57, 25});
-  RadioButtonTwo = new QRadioButton(QStringLiteral("둘이서"), this);
-  RadioButtonTwo->setGeometry(528, 40, 59, 17);
-  RadioButtonFour = new QRadioButton(QStringLiteral("넷이서"), this);
-  RadioButtonFour->setGeometry(611, 40, 59, 17);
-  RadioButtonFour->setChecked(true);
-
-  ImageListPieceList = new TImageList(this);
-  ListViewPieceList->SetImages(ImageListPieceList);
-  FHandList = new THandList(ListViewPieceList, ImageListPieceList,
-                            [this](bool last) { Say([last] { return ListEndWords(last); }); });
-  Timer = new TTimer(this);
-  Timer->setInterval(TimerInterval);
-
-  QWidget *const tabOrder[] = {
-      ButtonStart,     ButtonEnd,         ButtonFlipVertical, ButtonCounterclockwise,
-      ButtonClockwise, ButtonSymmetrical, ListViewPieceList,  PanelBoard,
-      ButtonGiveUp,    RadioButtonTwo,    RadioButtonFour};
-  for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-    setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-  ButtonClockwise->setToolTip(QString::fromUtf8(ClockwiseTip));
-  ButtonCounterclockwise->setToolTip(QString::fromUtf8(CounterclockwiseTip));
-  ButtonSymmetrical->setToolTip(QString::fromUtf8(SymmetricalTip));
-  ButtonFlipVertical->setToolTip(QString::fromUtf8(FlipVerticalTip));
-
-  // What a screen reader reads of the controls that never change; the status line speaks.
-  FAnnouncer = new TAnnouncer(this);
-  const std::pair<QWidget *, TNamedControl> named[] = {
-      {ButtonStart, TNamedControl::Start},
-      {ButtonEnd, TNamedControl::End},
-      {ButtonGiveUp, TNamedControl::GiveUp},
-      {RadioButtonTwo, TNamedControl::TwoPlayers},
-      {RadioButtonFour, TNamedControl::FourPlayers},
-      {SpeedButtonAbout, TNamedControl::About},
-      {ListViewPieceList, TNamedControl::PieceList},
-      {PanelBoard, TNamedControl::Board},
-      {ImageBoard, TNamedControl::BoardPicture},
-      {ImageTarget, TNamedControl::FloatingPicture},
-      {ImagePiece, TNamedControl::Preview},
-      {FAnnouncer, TNamedControl::Announcer},
-      {LabelRed, TNamedControl::Marker},
-      {LabelBlue, TNamedControl::Marker},
-      {LabelGreen, TNamedControl::Marker},
-      {LabelYellow, TNamedControl::Marker}};
-  for (const auto &[control, which] : named) {
-    const TControlWords words = ControlWords(which);
-    if (words.Name)
-      control->setAccessibleName(QString::fromUtf8(words.Name));
-    control->setAccessibleDescription(QString::fromUtf8(words.Description));
-  }
-}
-
 void TfrmMainUI::ConnectHandlers() {
+  // A button's click calls its handler; so does a key that does the same.
   const auto onClick = [this](QAbstractButton *button, void (TfrmMainUI::*handler)(QObject *)) {
-    connect(button, &QAbstractButton::clicked, this,
-            [this, button, handler] { (this->*handler)(button); });
+    const auto call = [this, button, handler] { (this->*handler)(button); };
+    connect(button, &QAbstractButton::clicked, this, call);
+    return call;
   };
   onClick(ButtonStart, &TfrmMainUI::ButtonStartClick);
   onClick(ButtonEnd, &TfrmMainUI::ButtonEndClick);
   onClick(ButtonGiveUp, &TfrmMainUI::ButtonGiveUpClick);
-  onClick(ButtonFlipVertical, &TfrmMainUI::ButtonFlipVerticalClick);
-  onClick(ButtonClockwise, &TfrmMainUI::ButtonClockwiseClick);
-  onClick(ButtonCounterclockwise, &TfrmMainUI::ButtonCounterclockwiseClick);
-  onClick(ButtonSymmetrical, &TfrmMainUI::ButtonSymmetricalClick);
+  const auto upDown = onClick(ButtonFlipVertical, &TfrmMainUI::ButtonFlipVerticalClick);
+  const auto clockwise = onClick(ButtonClockwise, &TfrmMainUI::ButtonClockwiseClick);
+  const auto counterclockwise =
+      onClick(ButtonCounterclockwise, &TfrmMainUI::ButtonCounterclockwiseClick);
+  const auto leftRight = onClick(ButtonSymmetrical, &TfrmMainUI::ButtonSymmetricalClick);
   onClick(SpeedButtonAbout, &TfrmMainUI::SpeedButtonAboutClick);
   connect(ImageBoard, &TImage::MouseUp, this, &TfrmMainUI::ImageBoardMouseUp);
   connect(ImageTarget, &TImage::MouseUp, this, &TfrmMainUI::ImageBoardMouseUp);
@@ -257,20 +120,8 @@ void TfrmMainUI::ConnectHandlers() {
   connect(PanelBoard, &TPanel::MouseWheel, this, &TfrmMainUI::PanelBoardMouseWheel);
   connect(PanelBoard, &TPanel::Enter, this, &TfrmMainUI::PanelBoardEnter);
 
-  // The transforms' keys, wherever the focus is in the window; the list's type-ahead search
-  // looks for "Block", whose letters these are not.
-  const auto onKey = [this](QKeySequence keys, QPushButton *button,
-                            void (TfrmMainUI::*handler)(QObject *)) {
-    auto *shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this,
-            [this, button, handler] { (this->*handler)(button); });
-  };
-  onKey(QKeySequence(Qt::Key_R), ButtonClockwise, &TfrmMainUI::ButtonClockwiseClick);
-  onKey(QKeySequence(Qt::SHIFT | Qt::Key_R), ButtonCounterclockwise,
-        &TfrmMainUI::ButtonCounterclockwiseClick);
-  onKey(QKeySequence(Qt::Key_F), ButtonSymmetrical, &TfrmMainUI::ButtonSymmetricalClick);
-  onKey(QKeySequence(Qt::SHIFT | Qt::Key_F), ButtonFlipVertical,
-        &TfrmMainUI::ButtonFlipVerticalClick);
+  new TTransformKeys(this, {ButtonClockwise, clockwise}, {ButtonCounterclockwise, counterclockwise},
+                     {ButtonSymmetrical, leftRight}, {ButtonFlipVertical, upDown});
   new TBoardFinder(
       this, PanelBoard, FBoardCursor, [this] { return FGame.get(); },
       [this](const std::function<QString()> &words) { Say(words); });
@@ -535,16 +386,11 @@ void TfrmMainUI::DoChoicePiece(TPieceItem *piece) {
   Diagnostics().Log("OnChoicePiece");
   if (!piece)
     return;
-  const TRect preview{0, 0, ImagePiece->width(), ImagePiece->height()};
-  ImagePiece->Canvas().BrushColor = clFuchsia;
-  ImagePiece->Canvas().FillRect(preview);
   FGame->DrawPiece(piece, FPieceBitmap.get());
-
   FHandList->ReplaceSelected(*FPieceBitmap, piece->FData);
-
-  ImagePiece->Canvas().StretchDraw(preview, *FPieceBitmap);
-  ImagePiece->setAccessibleName(PreviewName(piece));
-  NameForScreenReader();
+  FPreview->Show(*piece, *FPieceBitmap);
+  // Of the names that follow the game, only the list's tells the chosen piece.
+  ListViewPieceList->setAccessibleName(ListName(FGame.get()));
   // A piece the keys are moving stays on the keyboard's cell; any other goes to the pointer,
   // wherever the pointer is.
   const TPoint cell = FBoardCursor.Cell();
@@ -561,11 +407,7 @@ void TfrmMainUI::DoChangePlayer(TPlayUser *player) {
   if (!player)
     return;
   FBoardCursor.StartTurn(player->FTeam);
-
-  ImagePiece->Canvas().BrushColor = clWhite;
-  ImagePiece->Canvas().FillRect({0, 0, ImagePiece->width(), ImagePiece->height()});
-  ImagePiece->setAccessibleName(PreviewName(nullptr));
-
+  FPreview->Clear();
   FHandList->Fill(
       player->FPieces->Count(),
       [this](int32_t i, TBitmap &picture) { FGame->DrawPlayerPiece(i, &picture); },

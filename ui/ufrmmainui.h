@@ -31,6 +31,7 @@ class TAnnouncer;
 class TBlockedWindowWatch;
 class TCloseQuestion;
 class TFloatingPiece;
+class TPiecePreview;
 class TShape;
 class TTeamMarkers;
 class TTimer;
@@ -115,6 +116,9 @@ protected:
   void closeEvent(QCloseEvent *event) override;
 
 private:
+  // The window's form, in a file of its own: its size, colours and title, and its controls with
+  // their places, captions, tab order and the words a screen reader reads of those that never
+  // change.
   void CreateControls();
   void ConnectHandlers();
   // The controller and the piece bitmap go, once no operation of the controller is under way.
@@ -140,6 +144,7 @@ private:
   TAnnouncer *FAnnouncer;
   std::unique_ptr<TTeamMarkers> FMarkers;
   THandList *FHandList;
+  std::unique_ptr<TPiecePreview> FPreview;
   std::unique_ptr<TFloatingPiece> FFloatingPiece;
 };
 

@@ -1,0 +1,23 @@
+// The preview beside the board: the chosen piece enlarged.
+#include "ui/upiecepreview.h"
+
+#include "toolkit/uimage.h"
+#include "ui/uscreenreader.h"
+
+TPiecePreview::TPiecePreview(TImage *image) : FImage(image) {
+  FImage->setAccessibleName(PreviewName(nullptr));
+}
+
+void TPiecePreview::Show(const TPieceItem &piece, const TBitmap &picture) {
+  const TRect whole{0, 0, FImage->width(), FImage->height()};
+  FImage->Canvas().BrushColor = clFuchsia;
+  FImage->Canvas().FillRect(whole);
+  FImage->Canvas().StretchDraw(whole, picture);
+  FImage->setAccessibleName(PreviewName(&piece));
+}
+
+void TPiecePreview::Clear() {
+  FImage->Canvas().BrushColor = clWhite;
+  FImage->Canvas().FillRect({0, 0, FImage->width(), FImage->height()});
+  FImage->setAccessibleName(PreviewName(nullptr));
+}
