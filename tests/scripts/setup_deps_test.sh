@@ -102,8 +102,12 @@ check "root" 0 no sanitize libclang-rt-14-dev 0 \
   0 "$update$nl$(installs libclang-rt-14-dev)" ""
 check "root, the screen reader asked for" 0 no screenreader "orca openbox" 0 \
   0 "$update$nl$(installs openbox orca)" ""
+check "root, only the game asked for" 0 no play "g++ qt6-wayland libgtest-dev xvfb openbox mutter kwin-x11 weston orca" 0 \
+  0 "$update$nl$(installs g++ qt6-wayland)" ""
+check "root, the game and the tests asked for" 0 no "play test" "g++ openbox" 0 \
+  0 "$update$nl$(installs g++ openbox)" ""
 check "root, apt-get fails" 0 no "" cmake 100 \
   100 "$update" ""
 check "unknown purpose" 0 no fuzz cmake 0 \
-  2 "" "usage: tools/setup-deps [sanitize] [screenreader]"
+  2 "" "usage: tools/setup-deps [play] [test] [sanitize] [screenreader]"
 exit $failed
