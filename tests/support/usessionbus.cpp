@@ -12,12 +12,13 @@ TSessionBus::~TSessionBus() {
   StopProcess(FDaemon);
 }
 
-QString TSessionBus::Start() {
+QString TSessionBus::Start(const QProcessEnvironment &environment) {
   if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
     return QStringLiteral("no session bus can be started here: dbus-daemon is missing "
                           "(tools/setup-deps installs it)");
   // The daemon writes its address once it accepts clients; it stays in the foreground, so it
   // ends with this object and not after the test.
+  FDaemon.setProcessEnvironment(environment);
   FDaemon.setStandardErrorFile(QProcess::nullDevice());
   FDaemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
   if (!FDaemon.waitForStarted(WaitMilliseconds))

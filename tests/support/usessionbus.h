@@ -15,9 +15,9 @@ public:
   // Stops the bus, and with it every service it started.
   ~TSessionBus();
 
-  // Starts the bus. Returns why no bus can run here (dbus-daemon missing or failing), or an empty
-  // text once it accepts clients.
-  QString Start();
+  // Starts the bus, with the environment given for the services it starts. Returns why no bus can
+  // run here (dbus-daemon missing or failing), or an empty text once it accepts clients.
+  QString Start(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
   // Adds the bus's address to an environment, so that a program started with it uses this bus.
   void AddTo(QProcessEnvironment &environment) const;

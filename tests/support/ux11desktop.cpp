@@ -1,18 +1,13 @@
 // The built program on an X server of its own with a real window manager, optionally on two
 // monitors side by side.
 #include "tests/support/ux11desktop.h"
-#include "tests/support/urun.h"
 #include "tests/support/uwait.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 namespace {
-constexpr int StopMilliseconds = 5000;
-
 // A field of xwininfo's report, "  Width: 700".
 int Field(const QByteArray &report, const QByteArray &name) {
   for (const QByteArray &line : report.split('\n')) {
@@ -24,91 +19,20 @@ int Field(const QByteArray &report, const QByteArray &name) {
 }
 } // namespace
 
-TX11Desktop::~TX11Desktop() {
-  for (QProcess *child : {&FWindowManager, &FShortcuts})
-    if (child->state() != QProcess::NotRunning) {
-      child->kill();
-      child->waitForFinished(StopMilliseconds);
-    }
-}
-
-bool TX11Desktop::StartChild(QProcess &child, const QString &program,
-                             const QStringList &arguments) {
-  QProcessEnvironment environment = FDisplay.Environment();
-  FBus.AddTo(environment);
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FSettings.path());
-  child.setProcessEnvironment(environment);
-  // What a window manager says goes to the test's output: openbox, for one, tells on standard
-  // output why it could not start.
-  child.setProcessChannelMode(QProcess::ForwardedChannels);
-  child.start(program, arguments);
-  const bool started = child.waitForStarted(StopMilliseconds);
-  EXPECT_TRUE(started) << program.toStdString()
-                       << " does not start: " << child.errorString().toStdString();
-  return started;
-}
-
-bool TX11Desktop::StartShortcutService() {
-  QFile bindings(FSettings.filePath(QStringLiteral("kglobalshortcutsrc")));
-  if (!bindings.open(QIODevice::WriteOnly) ||
-      bindings.write("[kwin]\nWindow Close=Alt+F4,Alt+F4,Close Window\n") < 0) {
-    ADD_FAILURE() << "cannot bind Alt+F4 for KWin";
-    return false;
-  }
-  bindings.close();
-  if (!StartChild(FShortcuts, QStringLiteral("kglobalaccel5"), {}))
-    return false;
-  // KWin registers its keys with the service once it has its name on the bus.
-  QProcessEnvironment environment = FDisplay.Environment();
-  FBus.AddTo(environment);
-  const bool listening = WaitFor([&] {
-    return RunTool("dbus-send",
-                   {"--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                    "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                    "string:org.kde.kglobalaccel"},
-                   environment)
-        .contains("boolean true");
-  });
-  EXPECT_TRUE(listening) << "the shortcut service did not come on the bus";
-  return listening;
-}
-
 QString TX11Desktop::Start(const QString &windowManager, const QSize &screen, int monitorWidth) {
-  const bool kwin = windowManager == "kwin_x11";
-  QStringList tools{windowManager, "wmctrl", "xwininfo", "xprop", "xrandr"};
-  if (kwin)
-    tools << "kglobalaccel5"
-          << "dbus-send";
-  for (const QString &tool : tools)
+  for (const QString &tool : QStringList{"wmctrl", "xwininfo", "xrandr"})
     if (QStandardPaths::findExecutable(tool).isEmpty())
       return QStringLiteral("%1 is missing (tools/setup-deps installs it)").arg(tool);
-  if (!FSettings.isValid())
-    return QStringLiteral("no temporary folder for the desktop's settings");
+  if (const QString missing = TDesktopSession::Missing(windowManager, false); !missing.isEmpty())
+    return missing;
   const QString unavailable = FDisplay.Start(screen);
   if (!unavailable.isEmpty())
     return unavailable;
-  // A window manager reads its settings over a session bus (xfwm4 exits without one): it gets a
-  // bus of the test's own.
-  const QString noBus = FBus.Start();
-  if (!noBus.isEmpty())
-    return noBus;
-  if (kwin && !StartShortcutService())
-    return QStringLiteral("KWin's shortcut service does not start");
-  const QStringList arguments =
-      windowManager == "xfwm4"      ? QStringList{"--compositor=off", "--sm-client-disable"}
-      : windowManager == "metacity" ? QStringList{"--sm-disable", "--compositor=none"}
-      : windowManager == "mutter"   ? QStringList{"--x11", "--replace", "--sm-disable"}
-      : kwin                        ? QStringList{"--replace"}
-                                    : QStringList{"--sm-disable"};
-  if (!StartChild(FWindowManager, windowManager, arguments))
-    return windowManager + QStringLiteral(" does not start");
-  // A window manager names the window that shows it is running on the root window.
-  const bool managing = WaitFor([this] {
-    return FDisplay.Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-  });
-  if (!managing) {
-    ADD_FAILURE() << windowManager.toStdString() << " did not take the screen";
-    return windowManager + QStringLiteral(" did not take the screen");
+  // A window manager that fails tells why.
+  if (const QString failed = FSession.Start(FDisplay.Environment(), windowManager, false);
+      !failed.isEmpty()) {
+    ADD_FAILURE() << failed.toStdString();
+    return failed;
   }
   // Naming the screen's output on the first monitor replaces the monitor of the whole screen.
   if (monitorWidth > 0) {

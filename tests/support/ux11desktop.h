@@ -6,14 +6,12 @@
 
 #include <QByteArray>
 #include <QMargins>
-#include <QProcess>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
-#include "tests/support/usessionbus.h"
+#include "tests/support/udesktopsession.h"
 #include "tests/support/ux11display.h"
 
 class TX11Desktop {
@@ -21,9 +19,6 @@ public:
   TX11Desktop() = default;
   TX11Desktop(const TX11Desktop &) = delete;
   TX11Desktop &operator=(const TX11Desktop &) = delete;
-  // Stops the window manager, its shortcut service and its session bus; the display stops the
-  // program and the server.
-  ~TX11Desktop();
 
   // Starts the server with a screen of that many pixels, cut into monitors of the given width
   // side by side when one is given, then the window manager. Returns why it cannot run here, or
@@ -52,19 +47,7 @@ public:
   void ClickAt(const QByteArray &window, const QPoint &point);
 
 private:
-  // Starts a program of the desktop with the display, the bus and the settings folder; whether it
-  // started, with the test failed when not.
-  bool StartChild(QProcess &child, const QString &program, const QStringList &arguments);
-  // KWin's keys (Alt+F4 among them) are grabbed by the shortcut service, which must run before it
-  // with the key bound.
-  bool StartShortcutService();
-
   TX11Display FDisplay;
-  // The desktop's settings, empty but for what a test binds, so that no user's settings count.
-  QTemporaryDir FSettings;
-  // Declared after the display, so it stops before the display's server, and before the window
-  // manager, so it stops after the window manager that uses it.
-  TSessionBus FBus;
-  QProcess FShortcuts;
-  QProcess FWindowManager;
+  // Declared after the display, so it stops before the display's server.
+  TDesktopSession FSession;
 };

@@ -35,6 +35,7 @@ QString TX11Server::Start(const QSize &screen) {
   FEnvironment.insert("DISPLAY", ":" + QString::fromLatin1(FServer.readLine().trimmed()));
   FEnvironment.insert("XDG_RUNTIME_DIR", FRuntime.path());
   FEnvironment.remove("QT_QPA_PLATFORM");
+  FEnvironment.remove("WAYLAND_DISPLAY");
   FEnvironment.remove("QT_SCALE_FACTOR");
   return {};
 }

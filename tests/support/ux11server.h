@@ -22,7 +22,7 @@ public:
   QString Start(const QSize &screen);
 
   // The environment of a program on the server: this process's, with DISPLAY and XDG_RUNTIME_DIR
-  // set and Qt left to choose the X platform at scale 1.
+  // set, no Wayland display, and Qt left to choose the X platform at scale 1.
   const QProcessEnvironment &Environment() const { return FEnvironment; }
 
 private:

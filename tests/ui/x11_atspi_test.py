@@ -1,28 +1,26 @@
 #!/usr/bin/python3
-"""The built program on an X server of its own with the real AT-SPI bus, read by the client
-library screen readers use (libatspi through pyatspi): the board is a table of cells, not a frame;
-the keyboard's cell reaches the client as focus moving from cell to cell with the cell's words;
-a refused and a placed drop are shown as notifications in the status line; after a drop the focus
+"""The built program on a desktop of its own with the real AT-SPI bus, read by the client library
+screen readers use (libatspi through pyatspi): the board is a table of cells, not a frame; the
+keyboard's cell reaches the client as focus moving from cell to cell with the cell's words; a
+refused and a placed drop are shown as notifications in the status line; after a drop the focus
 lands on the list, whose name says whose turn it is; Alt+? opens the About box and F12 the debug
 window, whose grid is read too.
 
-usage: x11_atspi_test.py PROGRAM
+usage: morvane_xrun --accessibility 1280x1024 x11_atspi_test.py PROGRAM
+The desktop (an X server, a session bus, the accessibility bus and its registry) is morvane_xrun's;
+there is no window manager, so the test gives the window the keyboard itself.
 Exits 0 when every check passes, 1 when one fails, 77 (skipped) when a tool is missing."""
-import os
 import re
-import select
 import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 SKIP = 77
 # Every wait is bounded; each is for a condition, polled.
 WAIT_SECONDS = 15
 POLL_SECONDS = 0.02
-LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 def skip(reason):
@@ -30,11 +28,8 @@ def skip(reason):
     sys.exit(SKIP)
 
 
-for tool in ("Xvfb", "dbus-daemon", "dbus-send", "xdotool"):
-    if shutil.which(tool) is None:
-        skip("%s is missing (tools/setup-deps installs it)" % tool)
-if not os.access(LAUNCHER, os.X_OK):
-    skip("at-spi2-core is missing (tools/setup-deps installs it)")
+if shutil.which("xdotool") is None:
+    skip("xdotool is missing (tools/setup-deps installs it)")
 try:
     import gi
 
@@ -62,103 +57,23 @@ def wait_until(condition, what):
     raise Failure("waited %d s in vain for %s" % (WAIT_SECONDS, what))
 
 
-def descendants(pid):
-    """The processes started by pid, and theirs, found through /proc."""
-    children = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open("/proc/%s/stat" % entry) as stat:
-                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
-            except (OSError, IndexError, ValueError):
-                continue
-            children.setdefault(parent, []).append(int(entry))
-    found = []
-    pending = [pid]
-    while pending:
-        for child in children.get(pending.pop(), []):
-            found.append(child)
-            pending.append(child)
-    return found
+class Program:
+    """The program on the desktop this test runs on, stopped at the end."""
 
-
-class Desktop:
-    """Xvfb, a session bus, the accessibility bus and its registry, and the program, each
-    stopped by its process id at the end."""
-
-    def __init__(self):
-        self.processes = []
-        self.folder = tempfile.mkdtemp(prefix="morvane-atspi-")
-        runtime = os.path.join(self.folder, "runtime")
-        os.mkdir(runtime, 0o700)
-        self.env = dict(os.environ)
-        for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
-            self.env.pop(name, None)
-        self.env["XDG_RUNTIME_DIR"] = runtime
-        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
-            self.env[name] = os.path.join(self.folder, name.lower())
-
-    def start(self, program):
-        read_end, write_end = os.pipe()
-        # Never reset: a reset when the last client goes turns away one that connects meanwhile.
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                    "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
-        os.close(write_end)
-        self.env["DISPLAY"] = ":" + self.read_line(read_end, "Xvfb's display number")
-        os.close(read_end)
-
-        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                         stdout=subprocess.PIPE)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.read_line(bus.stdout.fileno(),
-                                                              "the session bus's address")
-        self.spawn([LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL)
-        address = wait_until(self.accessibility_bus, "the accessibility bus")
-        # The launcher leaves the registry to D-Bus activation; this returns once it runs.
-        self.run(["dbus-send", "--bus=" + address, "--print-reply", "--dest=org.freedesktop.DBus",
-                  "/org/freedesktop/DBus", "org.freedesktop.DBus.StartServiceByName",
-                  "string:org.a11y.atspi.Registry", "uint32:0"])
-        # This process's own client finds the buses through these.
-        os.environ.update(self.env)
-
-        program_env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        self.program = self.spawn([program], env=program_env)
+    def __init__(self, program):
+        self.process = subprocess.Popen([program], stdin=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
         self.window = self.run(["xdotool", "search", "--sync", "--name", "^Play Morvane$"]).split()[0]
         self.focus_window()
-        return wait_until(self.application, "the program on the accessibility bus")
 
     def focus_window(self):
         # There is no window manager here to give a window the keyboard when it opens, or back
         # when a dialog over it closes.
         self.run(["xdotool", "windowfocus", "--sync", self.window])
 
-    def spawn(self, command, env=None, **options):
-        process = subprocess.Popen(command, env=env or self.env, stdin=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **options)
-        self.processes.append(process)
-        return process
-
     def run(self, command):
-        return subprocess.run(command, env=self.env, check=True, capture_output=True, text=True,
+        return subprocess.run(command, check=True, capture_output=True, text=True,
                               timeout=WAIT_SECONDS).stdout
-
-    def read_line(self, fd, what):
-        line = b""
-        deadline = time.monotonic() + WAIT_SECONDS
-        while not line.endswith(b"\n"):
-            if time.monotonic() > deadline:
-                raise Failure("waited in vain for " + what)
-            if select.select([fd], [], [], POLL_SECONDS)[0]:
-                chunk = os.read(fd, 256)
-                if not chunk:
-                    raise Failure("no " + what)
-                line += chunk
-        return line.decode().strip()
-
-    def accessibility_bus(self):
-        answer = subprocess.run(["dbus-send", "--session", "--print-reply=literal",
-                                 "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-                                env=self.env, capture_output=True, text=True, timeout=WAIT_SECONDS)
-        return answer.returncode == 0 and answer.stdout.strip()
 
     def application(self):
         desktop = Atspi.get_desktop(0)
@@ -166,34 +81,19 @@ class Desktop:
         for index in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(index)
             try:
-                if app and app.get_process_id() == self.program.pid and app.get_child_count() > 0:
+                if app and app.get_process_id() == self.process.pid and app.get_child_count() > 0:
                     return app
             except GLib.Error:
                 continue
         return None
 
     def stop(self):
-        pids = []
-        for process in reversed(self.processes):
-            pids += reversed(descendants(process.pid))
-            pids.append(process.pid)
-        for pid in pids:
-            try:
-                os.kill(pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        for process in self.processes:
-            try:
-                process.wait(timeout=3)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        for pid in pids:
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        shutil.rmtree(self.folder, ignore_errors=True)
+        self.process.send_signal(signal.SIGTERM)
+        try:
+            self.process.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
 
 
 class Listener:
@@ -252,7 +152,7 @@ def find(node, test, depth=0):
     return None
 
 
-def check(desktop, app):
+def check(program, app):
     board = find(app, lambda node: node.get_name() == "게임판")
     if board is None:
         raise Failure("no object named 게임판")
@@ -269,7 +169,7 @@ def check(desktop, app):
 
     def press(key, *expected):
         mark = heard.mark()
-        desktop.run(["xdotool", "key", "--delay", "40", key])
+        program.run(["xdotool", "key", "--delay", "40", key])
         expect(mark, key, *expected)
 
     def expect(mark, key, *expected):
@@ -293,8 +193,8 @@ def check(desktop, app):
     # The list may take the focus back as soon as the box goes, or only once the window is given
     # the keyboard again: the mark comes before either.
     mark = heard.mark()
-    desktop.run(["xdotool", "key", "Return"])
-    desktop.focus_window()
+    program.run(["xdotool", "key", "Return"])
+    program.focus_window()
     expect(mark, "(back)", ("focus", "list", "^파랑 " + turn))
     press("F12", ("focus", "table", "^판 낱말 격자$"))
     press("Down", ("focus", "table cell", r"^2행 1열, X$"))
@@ -304,14 +204,16 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    desktop = Desktop()
+    program = None
     try:
-        check(desktop, desktop.start(sys.argv[1]))
+        program = Program(sys.argv[1])
+        check(program, wait_until(program.application, "the program on the accessibility bus"))
     except (Failure, subprocess.SubprocessError, GLib.Error) as failure:
         print("FAILED: %s" % failure)
         return 1
     finally:
-        desktop.stop()
+        if program:
+            program.stop()
     print("PASSED")
     return 0
 

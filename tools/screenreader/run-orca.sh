@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the game under Orca, the screen reader of Debian's desktops, on a private X server, plays
+# Runs the game under Orca, the screen reader of Debian's desktops, on a private desktop, plays
 # keys and prints what Orca said after each (its SPEECH OUTPUT lines), so that the whole game can
 # be checked by ear without a screen:
 #
@@ -18,14 +18,20 @@
 #   -n        no Orca: atspi_probe.py prints the focus events and the notifications instead, and
 #             expect and settle watch its lines
 #   -q        prints only what was said, without the steps
-# Exits with 1 when an expect waited in vain or a part of the desktop did not come up.
+# Exits with 1 when an expect waited in vain or the program or Orca did not come up; 2 when the
+# desktop did not, 77 when a part of it is missing.
 #
-# Orca needs no speech server for this: it writes what it would say to its debug log, and
-# orca-live.py starts it without one, whatever speech modules are installed. The game runs with
-# Qt's accessibility switched on; each process started here is stopped by its id.
+# The desktop (an X server, a session bus, the accessibility bus and its registry, and openbox,
+# which gives windows the keyboard as they open and close) is the tests' morvane_xrun, built in
+# build/ (or MORVANE_BUILD_DIR); the script runs itself again inside it, with the environment
+# passed through (a locale too), and the desktop goes when the script ends. Orca needs no speech
+# server: it writes what it would say to its debug log, and orca-live.py starts it without one,
+# whatever speech modules are installed. The game runs with Qt's accessibility switched on; each
+# process started here is stopped by its id.
 set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
+arguments=("$@")
 steps_file="" keep="" probe=0 quiet=0
 while getopts "s:o:nq" option; do
   case $option in
@@ -41,7 +47,14 @@ shift $((OPTIND - 1))
 [ $# -ge 1 ] || { sed -n '2,24p' "$0"; exit 2; }
 app_name=$(basename "$1")
 
-"$here/../setup-deps" screenreader || exit 1
+if [ -z "${RUN_ORCA_DESKTOP:-}" ]; then
+  "$here/../setup-deps" screenreader || exit 1
+  build=${MORVANE_BUILD_DIR:-build}
+  cmake --build "$build" --target morvane_xrun >/dev/null ||
+    { echo "cannot build morvane_xrun in $build: build the tests there first (./test)" >&2; exit 1; }
+  RUN_ORCA_DESKTOP=1 exec "$build/tests/support/morvane_xrun" --accessibility \
+    --window-manager openbox 1280x1024 "$0" "${arguments[@]}"
+fi
 
 work=$(mktemp -d /tmp/run-orca.XXXXXX)
 out=${keep:-$work}
@@ -76,14 +89,15 @@ descendants() {
 }
 
 cleanup() {
+  trap '' INT TERM
   local pid all=() i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     all+=($(descendants "${pids[i]}") "${pids[i]}")
   done
   # A speech-dispatcher leaves the process tree as it starts; one that something on this desktop
-  # spawned is known by its socket in the private runtime folder. It may not heed TERM while its
+  # spawned is known by its socket in the desktop's runtime folder. It may not heed TERM while its
   # speech module waits on a sound device.
-  for pid in $(pgrep -f -- "--socket-path $work/"); do
+  for pid in $(pgrep -f -- "--socket-path $XDG_RUNTIME_DIR/"); do
     all+=($(descendants "$pid") "$pid")
   done
   # Orca's log is written line by line, so killing it loses nothing.
@@ -96,48 +110,9 @@ cleanup() {
 }
 trap 'cleanup; rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM
+stage "desktop on $DISPLAY"
 
-# An X server on a free display, which it writes once it accepts clients; never reset, since a
-# reset when the last client goes turns away one that connects meanwhile.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$out/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-stage "Xvfb on $DISPLAY"
-
-# A runtime folder, settings and a session bus of their own, shared with no other desktop.
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-export XDG_CACHE_HOME=$work/cache
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-unset AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM WAYLAND_DISPLAY
-eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | {
-  read -r address
-  read -r pid
-  echo "export DBUS_SESSION_BUS_ADDRESS='$address'; bus_pid=$pid"
-})"
-pids+=($bus_pid)
-
-# The accessibility bus; its registry comes by D-Bus activation, and asking for it by name
-# returns once it runs.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/at-spi.log" 2>&1 &
-pids+=($!)
-a11y_address() {
-  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' '
-}
-wait_for 10 a11y_address || { echo "the accessibility bus did not start" >&2; exit 1; }
-dbus-send --bus="$(a11y_address)" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-  org.freedesktop.DBus.StartServiceByName string:org.a11y.atspi.Registry uint32:0 >/dev/null ||
-  { echo "the accessibility registry did not start" >&2; exit 1; }
-stage "accessibility bus and registry"
-
-# A window manager gives windows the keyboard as they open and close, as a desktop does.
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-  { echo "openbox did not start" >&2; exit 1; }
-
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$@" >"$out/program.log" 2>&1 &
+"$@" >"$out/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 /usr/bin/python3 "$here/atspi_probe.py" wait-app "$app_name" ||
