@@ -39,12 +39,12 @@ while getopts "s:o:nq" option; do
   o) keep=$OPTARG ;;
   n) probe=1 ;;
   q) quiet=1 ;;
-  *) sed -n '2,24p' "$0"; exit 2 ;;
+  *) sed -n '2,22p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 [ "${1:-}" = "--" ] && shift
-[ $# -ge 1 ] || { sed -n '2,24p' "$0"; exit 2; }
+[ $# -ge 1 ] || { sed -n '2,22p' "$0"; exit 2; }
 app_name=$(basename "$1")
 
 if [ -z "${RUN_ORCA_DESKTOP:-}" ]; then
