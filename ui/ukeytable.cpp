@@ -94,21 +94,23 @@ constexpr TKeyRow Rows[] = {
     {WinnerMessage, {{{Qt::Key_Return, "Return"}, {Qt::Key_Escape, "Escape"}}}},
 };
 
-// The window's shortcuts take their keys before the focused control sees them, so none may be a
-// key the piece list's type-ahead search needs, with or without Shift (the search ignores case).
-consteval bool ShortcutsLeaveTheTypeAheadItsKeys() {
-  for (const TKeyRow &shortcuts : Rows)
+// The window's shortcuts take their keys before the focused control sees them, and a key the
+// window acts on in the list never reaches the list's own handling: neither may be a key the
+// list's type-ahead search needs, with or without Shift (the search ignores case).
+consteval bool TheTypeAheadKeepsItsKeys() {
+  for (const TKeyRow &taken : Rows)
     for (const TKeyRow &search : Rows)
-      if (shortcuts.Place == Anywhere && search.Place == PieceList)
-        for (std::size_t i = 0; i < shortcuts.Count(); ++i)
+      if ((taken.Place == Anywhere || taken.Place == PieceList) && search.Place == PieceList &&
+          !search.Words)
+        for (std::size_t i = 0; i < taken.Count(); ++i)
           for (std::size_t j = 0; j < search.Count(); ++j)
-            if (shortcuts.Keys[i].Action != Toolkit &&
-                shortcuts.Keys[i].Combination.key() == search.Keys[j].Combination.key())
+            if (taken.Keys[i].Action != Toolkit &&
+                taken.Keys[i].Combination.key() == search.Keys[j].Combination.key())
               return false;
   return true;
 }
-static_assert(ShortcutsLeaveTheTypeAheadItsKeys(),
-              "a key that works anywhere takes a letter or digit the piece list searches for");
+static_assert(TheTypeAheadKeepsItsKeys(),
+              "a key of the window takes a letter or digit the piece list searches for");
 
 // Each row tells its keys and is told only where the window does something with them.
 consteval bool RowsAreWellFormed() {

@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 
 namespace {
-constexpr int StopMilliseconds = 5000;
 
 // A field of xwininfo's report, "  Width: 700".
 int Field(const QByteArray &report, const QByteArray &name) {
@@ -28,7 +27,7 @@ TX11Desktop::~TX11Desktop() {
   for (QProcess *child : {&FWindowManager, &FShortcuts})
     if (child->state() != QProcess::NotRunning) {
       child->kill();
-      child->waitForFinished(StopMilliseconds);
+      child->waitForFinished(TestWaitMilliseconds);
     }
 }
 
@@ -42,7 +41,7 @@ bool TX11Desktop::StartChild(QProcess &child, const QString &program,
   // output why it could not start.
   child.setProcessChannelMode(QProcess::ForwardedChannels);
   child.start(program, arguments);
-  const bool started = child.waitForStarted(StopMilliseconds);
+  const bool started = child.waitForStarted(TestWaitMilliseconds);
   EXPECT_TRUE(started) << program.toStdString()
                        << " does not start: " << child.errorString().toStdString();
   return started;

@@ -200,11 +200,17 @@ namespace {
 std::pair<int, Qt::KeyboardModifiers> NamedKey(const std::string &name) {
   const bool shifted = name.rfind("shift+", 0) == 0;
   const std::string bare = shifted ? name.substr(6) : name;
-  const std::pair<const char *, int> keys[] = {
-      {"End", Qt::Key_End},     {"Home", Qt::Key_Home},     {"Left", Qt::Key_Left},
-      {"Right", Qt::Key_Right}, {"Return", Qt::Key_Return}, {"Tab", Qt::Key_Tab},
-      {"space", Qt::Key_Space}, {"Escape", Qt::Key_Escape}, {"n", Qt::Key_N},
-      {"c", Qt::Key_C},         {"r", Qt::Key_R},           {"f", Qt::Key_F}};
+  const std::pair<const char *, int> keys[] = {{"End", Qt::Key_End},
+                                               {"Home", Qt::Key_Home},
+                                               {"Left", Qt::Key_Left},
+                                               {"Right", Qt::Key_Right},
+                                               {"Return", Qt::Key_Return},
+                                               {"Tab", Qt::Key_Tab},
+                                               {"space", Qt::Key_Space},
+                                               {"Escape", Qt::Key_Escape},
+                                               {"n", Qt::Key_N},
+                                               {"r", Qt::Key_R},
+                                               {"f", Qt::Key_F}};
   for (const auto &[keyName, key] : keys)
     if (bare == keyName)
       return {key, shifted ? Qt::ShiftModifier : Qt::NoModifier};
