@@ -511,6 +511,19 @@ TEST(ControllerChoice, IndexOutsideTheHandIsLoggedAndChoosesNothing) {
   EXPECT_EQ(rig.Journal.Take(), (TEntries{"Log(ChoicePiece - Piece Index : -1)"}));
 }
 
+// A board a test lays goes into the picture and into the renderer's memory of the last board, so
+// the next drop redraws only its own cells.
+TEST(ControllerProbe, ABoardLaidForATestIsDrawnAsIfPlayed) {
+  TRig rig;
+  TPlayMorvane &ctl = rig.Ctl;
+  ctl.GameStart(gmFourPlayers);
+  TControllerProbe::LayBoard(ctl, {"", ".R"});
+  const TGrphicPrc &renderer = TControllerProbe::Renderer(ctl);
+  EXPECT_TRUE(CellShows(rig.Board, 1, 1, renderer.FRedTile));
+  EXPECT_TRUE(
+      std::equal(ctl.View().Cells(), ctl.View().Cells() + BoardGridCells, renderer.FLastBoard));
+}
+
 TEST(ControllerChoice, TransformsStayWithThePieceWhenAnotherIsChosen) {
   TRig rig;
   TPlayMorvane &ctl = rig.Ctl;
