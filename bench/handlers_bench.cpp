@@ -110,8 +110,14 @@ std::optional<TFollowFigure> &FollowFigures() {
   return figure;
 }
 
+// The one window of the run, made in main.
+TfrmMainUI *&TheWindow() {
+  static TfrmMainUI *window = nullptr;
+  return window;
+}
+
 TfrmMainUI &Window() {
-  return *frmMainUI;
+  return *TheWindow();
 }
 
 // A fresh four-player game with the first player to move and nothing chosen.
@@ -203,12 +209,12 @@ void BM_Clockwise(benchmark::State &state) {
 }
 BENCHMARK(BM_Clockwise)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A new game with the first player's one-square piece chosen; gives the player to move.
-const TPlayUser *ChooseTheSquare(TfrmMainUI &form) {
+// A new game with the first player's one-square piece chosen; gives the colour to move.
+int32_t ChooseTheSquare(TfrmMainUI &form) {
   StartGame(form);
   form.ListViewPieceList->setCurrentRow(OneSquarePiece);
   QCoreApplication::sendPostedEvents();
-  return form.FGame->FCurrentPlayer;
+  return form.FGame->View().TeamToMove();
 }
 
 // The first player's one-square piece released over his start cell: the board is updated, the
@@ -216,7 +222,7 @@ const TPlayUser *ChooseTheSquare(TfrmMainUI &form) {
 void BM_DropPassesTurn(benchmark::State &state) {
   TfrmMainUI &form = Window();
   const QPoint local(StartCellPixel, StartCellPixel);
-  const TPlayUser *mover = nullptr;
+  int32_t mover = 0;
   TimeFrames(
       state, "drop, turn passes",
       [&] {
@@ -228,7 +234,7 @@ void BM_DropPassesTurn(benchmark::State &state) {
         QMouseEvent release(QEvent::MouseButtonRelease, local, form.ImageBoard->mapToGlobal(local),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(form.ImageBoard, &release);
-        return form.FGame->FCurrentPlayer != mover;
+        return form.FGame->View().TeamToMove() != mover;
       },
       "the drop was refused");
 }
@@ -262,7 +268,7 @@ BENCHMARK(BM_KeyMovesPiece)->UseManualTime()->Unit(benchmark::kMillisecond);
 // starts: the turn passes as with the mouse. Every iteration starts a new game.
 void BM_KeyDropPassesTurn(benchmark::State &state) {
   TfrmMainUI &form = Window();
-  const TPlayUser *mover = nullptr;
+  int32_t mover = 0;
   TimeFrames(
       state, "key drop, turn passes",
       [&] {
@@ -272,7 +278,7 @@ void BM_KeyDropPassesTurn(benchmark::State &state) {
       },
       [&] {
         PressOnBoard(form, Qt::Key_Return);
-        return form.FGame->FCurrentPlayer != mover;
+        return form.FGame->View().TeamToMove() != mover;
       },
       "the drop was refused");
 }
@@ -460,6 +466,7 @@ int main(int argc, char **argv) {
   application.SetTitle(QStringLiteral("Morvane"));
   InstallFontSubstitutions();
   TfrmMainUI form;
+  TheWindow() = &form;
   form.show();
   while (!form.windowHandle()->isExposed())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -68,7 +68,7 @@ BENCHMARK(BM_DrawPiece)->Arg(0)->Arg(PieceCount - 1);
 // A whole four-player game, the same one at every iteration: random choices, turns and drop
 // points, a give-up after too many refused drops.
 void BM_RandomGame(benchmark::State &state) {
-  TPlayMorvane game(nullptr);
+  TPlayMorvane game;
   TBitmap board;
   game.SetBoardBitmap(&board);
   game.DisplayIntro();
@@ -78,7 +78,7 @@ void BM_RandomGame(benchmark::State &state) {
   for (auto _ : state) {
     TRandomPlayer player(Seed);
     game.GameStart(gmFourPlayers);
-    while (game.FCurrentPlayer) {
+    while (game.View().TeamToMove()) {
       if (player.PlayTurn(moves))
         ++drops;
       else

@@ -3,23 +3,12 @@
 
 #include <algorithm>
 #include <ctime>
-#include <random>
 #include <vector>
 
 #include "engine/udiagnostics.h"
 #include "engine/upiece.h"
 
 namespace {
-
-// The process-wide generator; yields non-negative integers below 2^31.
-std::mt19937 &Generator() {
-  static std::mt19937 generator;
-  return generator;
-}
-
-int32_t NextRandom() {
-  return static_cast<int32_t>(Generator()() >> 1);
-}
 
 // Random walls keep off the start cells and their neighbours: rows and columns 4..18.
 constexpr int32_t WallLow = 4;
@@ -48,8 +37,14 @@ bool OnPlayingArea(int32_t row, int32_t column, int32_t i, int32_t j) {
   return playRow >= 0 && playRow < BoardPlaySize && playColumn >= 0 && playColumn < BoardPlaySize;
 }
 
-// Judges a drop from the 7 x 7 window of board words under the piece.
-TPlacement WindowPlacement(const int32_t *window, const TPieceItem *piece) {
+// A drop judged from the 7 x 7 window of board words under the piece; for a wall, the window
+// cell of the first square on one.
+struct TWindowVerdict {
+  TPlacement Placement;
+  int32_t WallAt = -1;
+};
+
+TWindowVerdict WindowPlacement(const int32_t *window, const TPieceItem *piece) {
   const int32_t team = piece->FTeam;
   const int32_t corner = piece->FCornerFlag;
   const int32_t edge = piece->FEdgeFlag;
@@ -62,7 +57,7 @@ TPlacement WindowPlacement(const int32_t *window, const TPieceItem *piece) {
     const bool square = q & cfBlock;
     if (d == cfWall) {
       if (square)
-        return TPlacement::CoversWall;
+        return {TPlacement::CoversWall, k};
       continue;
     }
     if (d == 0 && q == 0)
@@ -75,10 +70,32 @@ TPlacement WindowPlacement(const int32_t *window, const TPieceItem *piece) {
     found = found || ((d & corner) && own && square);
   }
   if (covers)
-    return TPlacement::CoversSquare;
+    return {TPlacement::CoversSquare};
   if (touches)
-    return TPlacement::TouchesOwnEdge;
-  return found ? TPlacement::Fits : TPlacement::NoCornerContact;
+    return {TPlacement::TouchesOwnEdge};
+  return {found ? TPlacement::Fits : TPlacement::NoCornerContact};
+}
+
+// The verdict on a drop at (row, column) from the window of board words under the piece, with the
+// board for the piece's start corner.
+TVerdict Judge(const int32_t *cells, const int32_t *window, const TPieceItem *piece, int32_t row,
+               int32_t column) {
+  const TWindowVerdict verdict = WindowPlacement(window, piece);
+  if (verdict.Placement == TPlacement::CoversWall) {
+    // The ring round the playing area is a wall too; a player hears it as the board's edge.
+    for (int32_t i = 0; i < PieceGridSize; ++i)
+      for (int32_t j = 0; j < PieceGridSize; ++j)
+        if ((piece->FData[i * PieceGridSize + j] & cfBlock) && !OnPlayingArea(row, column, i, j))
+          return {TPlacement::OffBoard, std::nullopt};
+    return {TPlacement::CoversWall, TPoint{row - PieceCenter + verdict.WallAt / PieceGridSize,
+                                           column - PieceCenter + verdict.WallAt % PieceGridSize}};
+  }
+  if (verdict.Placement == TPlacement::NoCornerContact) {
+    const TCellContent start = CellContent(cells, StartCell(piece->FTeam));
+    if (start.Kind == TCellContent::StartCorner && start.Team == piece->FTeam)
+      return {TPlacement::MissesStartCorner, std::nullopt};
+  }
+  return {verdict.Placement, std::nullopt};
 }
 
 } // namespace
@@ -121,9 +138,10 @@ TCellContent CellContent(const int32_t *cells, TPoint cell) {
   return {};
 }
 
-TMorvaneBoard::TMorvaneBoard() {
+TMorvaneBoard::TMorvaneBoard() : TMorvaneBoard(static_cast<uint32_t>(std::time(nullptr))) {}
+
+TMorvaneBoard::TMorvaneBoard(uint32_t seed) : FRandom(seed) {
   InitBoard(0);
-  RandomSeed(static_cast<uint32_t>(std::time(nullptr)));
 }
 
 void TMorvaneBoard::InitBoard(uint8_t mode) {
@@ -157,8 +175,8 @@ void TMorvaneBoard::PlaceRandomWalls() {
   std::vector<int32_t> placed;
   placed.reserve(RandomWallCount);
   while (static_cast<int32_t>(placed.size()) < RandomWallCount) {
-    const int32_t column = RandomRange(WallLow, WallHighExclusive);
-    const int32_t row = RandomRange(WallLow, WallHighExclusive);
+    const int32_t column = RandomRange(FRandom, WallLow, WallHighExclusive);
+    const int32_t row = RandomRange(FRandom, WallLow, WallHighExclusive);
     const int32_t index = row * BoardGridSize + column;
     if (std::find(placed.begin(), placed.end(), index) != placed.end())
       continue;
@@ -167,16 +185,12 @@ void TMorvaneBoard::PlaceRandomWalls() {
   }
 }
 
-int32_t RandomRange(int32_t a, int32_t b) {
+int32_t RandomRange(TRandomSource &random, int32_t a, int32_t b) {
   if (a == b)
     return a;
   const int64_t lo = std::min(a, b);
   const int64_t hi = std::max(a, b);
-  return static_cast<int32_t>(lo + NextRandom() % (hi - lo));
-}
-
-void RandomSeed(uint32_t seed) {
-  Generator().seed(seed);
+  return static_cast<int32_t>(lo + random.Next() % (hi - lo));
 }
 
 void CopyWindow(const int32_t *cells, int32_t *window, int32_t row, int32_t column) {
@@ -187,33 +201,31 @@ void CopyWindow(const int32_t *cells, int32_t *window, int32_t row, int32_t colu
     }
 }
 
-bool CanPut(const int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column) {
-  if (row >= BoardGridSize || column >= BoardGridSize)
+bool CanPut(const int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column,
+            TVerdict *verdict) {
+  if (row >= BoardGridSize || column >= BoardGridSize) {
+    if (verdict)
+      *verdict = {TPlacement::OffBoard, std::nullopt};
     return false;
+  }
   int32_t window[PieceGridCells];
   CopyWindow(cells, window, row, column);
   Diagnostics().ShowDebug(window);
-  return WindowPlacement(window, piece) == TPlacement::Fits;
+  const TVerdict judged = Judge(cells, window, piece, row, column);
+  if (verdict)
+    *verdict = judged;
+  return judged.Fits();
+}
+
+TVerdict PlacementVerdict(const int32_t *cells, const TPieceItem *piece, TPoint cell) {
+  int32_t window[PieceGridCells];
+  CopyWindow(cells, window, cell.X, cell.Y);
+  return Judge(cells, window, piece, cell.X, cell.Y);
 }
 
 TPlacement CheckPlacement(const int32_t *cells, const TPieceItem *piece, int32_t row,
                           int32_t column) {
-  int32_t window[PieceGridCells];
-  CopyWindow(cells, window, row, column);
-  const TPlacement placement = WindowPlacement(window, piece);
-  if (placement == TPlacement::CoversWall) {
-    // The ring round the playing area is a wall too; a player hears it as the board's edge.
-    for (int32_t i = 0; i < PieceGridSize; ++i)
-      for (int32_t j = 0; j < PieceGridSize; ++j)
-        if ((piece->FData[i * PieceGridSize + j] & cfBlock) && !OnPlayingArea(row, column, i, j))
-          return TPlacement::OffBoard;
-  }
-  if (placement == TPlacement::NoCornerContact) {
-    const TCellContent start = CellContent(cells, StartCell(piece->FTeam));
-    if (start.Kind == TCellContent::StartCorner && start.Team == piece->FTeam)
-      return TPlacement::MissesStartCorner;
-  }
-  return placement;
+  return PlacementVerdict(cells, piece, {row, column}).Placement;
 }
 
 void PutPiece(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column) {
@@ -238,8 +250,9 @@ void PutPiece(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t colu
     }
 }
 
-bool TryPut(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column) {
-  if (!CanPut(cells, piece, row, column))
+bool TryPut(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column,
+            TVerdict *verdict) {
+  if (!CanPut(cells, piece, row, column, verdict))
     return false;
   PutPiece(cells, piece, row, column);
   return true;

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <random>
 
 #include "engine/upoint.h"
 
@@ -66,10 +68,29 @@ struct TCellContent {
 // corner, or empty (contact marks alone leave a cell empty).
 TCellContent CellContent(const int32_t *cells, TPoint cell);
 
+// A pseudo-random source of non-negative integers below 2^31: the same seed gives the same run.
+class TRandomSource {
+public:
+  explicit TRandomSource(uint32_t seed) : FGenerator(seed) {}
+
+  // Starts the run again from a known seed, so that it can be repeated.
+  void Seed(uint32_t seed) { FGenerator.seed(seed); }
+  int32_t Next() { return static_cast<int32_t>(FGenerator() >> 1); }
+
+private:
+  std::mt19937 FGenerator;
+};
+
+// A value drawn from the half-open range between a and b, in either order; a, with nothing drawn,
+// when they are equal.
+int32_t RandomRange(TRandomSource &random, int32_t a, int32_t b);
+
 class TMorvaneBoard {
 public:
-  // The ring around an empty interior; seeds the process-wide generator from the clock.
+  // The ring around an empty interior; its random walls follow the clock.
   TMorvaneBoard();
+  // The same, its random walls following the seed.
+  explicit TMorvaneBoard(uint32_t seed);
   TMorvaneBoard(const TMorvaneBoard &) = delete;
   TMorvaneBoard &operator=(const TMorvaneBoard &) = delete;
 
@@ -81,19 +102,14 @@ public:
   // Row-major, the word of (row, column) at row * BoardGridSize + column.
   int32_t FCells[BoardGridCells];
   int32_t *const Cells = FCells;
+  // Where the random walls come from, game after game.
+  TRandomSource FRandom;
 };
-
-// A value drawn from the half-open range between a and b, in either order; a when they are equal.
-int32_t RandomRange(int32_t a, int32_t b);
-// Restarts the process-wide generator from a known seed, so a run can be repeated.
-void RandomSeed(uint32_t seed);
 
 // The piece's reference cell (3, 3) lands on grid cell (row + 1, column + 1).
 // Fills the 7 x 7 window of board words under a piece dropped at (row, column); outside the grid
 // reads as wall.
 void CopyWindow(const int32_t *cells, int32_t *window, int32_t row, int32_t column);
-// Whether the piece may be dropped at (row, column); reports the window it looked at.
-bool CanPut(const int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column);
 
 // What a drop would meet: Fits, or the first rule it breaks in this order. A square off the
 // playing area, then on a wall, then on a square; a square of the piece's colour along an edge;
@@ -107,10 +123,27 @@ enum class TPlacement {
   MissesStartCorner,
   NoCornerContact
 };
-// The same judgement as CanPut, with the reason, and nothing reported.
+// A placement check's answer: Fits or the first rule broken, and for a wall the cell of the first
+// wall a square met, in the piece's reading order.
+struct TVerdict {
+  TPlacement Placement = TPlacement::Fits;
+  // The wall's drop point where Placement is CoversWall; none otherwise.
+  std::optional<TPoint> Wall;
+  bool Fits() const { return Placement == TPlacement::Fits; }
+  friend bool operator==(const TVerdict &, const TVerdict &) = default;
+};
+// Whether the piece may be dropped at (row, column); reports the window it looked at, and gives
+// the verdict where asked.
+bool CanPut(const int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column,
+            TVerdict *verdict = nullptr);
+// The same judgement as CanPut, with nothing reported.
+TVerdict PlacementVerdict(const int32_t *cells, const TPieceItem *piece, TPoint cell);
+// The reason alone, for searches that only ask whether a piece fits.
 TPlacement CheckPlacement(const int32_t *cells, const TPieceItem *piece, int32_t row,
                           int32_t column);
 // Writes the piece into the grid without checking it.
 void PutPiece(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column);
-// Writes the piece when it may be dropped there; returns whether it was.
-bool TryPut(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column);
+// Writes the piece when it may be dropped there; returns whether it was, and gives the verdict
+// where asked.
+bool TryPut(int32_t *cells, const TPieceItem *piece, int32_t row, int32_t column,
+            TVerdict *verdict = nullptr);

@@ -165,13 +165,19 @@ int32_t PieceShape(const int32_t *grid) {
   return found == shapes.end() ? -1 : static_cast<int32_t>(found - shapes.begin());
 }
 
-TPieceItem::TPieceItem(TPieceList *owner, const int32_t *pieceTemplate)
+TPieceItem::TPieceItem(const TPieceList *owner, const int32_t *pieceTemplate)
     : FOwner(owner), FTeam(owner->FTeam), FCornerFlag(CornerFlagOf(FTeam)),
       FEdgeFlag(EdgeFlagOf(FTeam)) {
   if (pieceTemplate) {
     std::copy_n(pieceTemplate, PieceGridCells, FGrid);
     Stamp();
   }
+}
+
+TPieceItem::TPieceItem(const TPieceItem &piece)
+    : FOwner(piece.FOwner), FTeam(piece.FTeam), FCornerFlag(piece.FCornerFlag),
+      FEdgeFlag(piece.FEdgeFlag), FSquares(piece.FSquares) {
+  std::copy(std::begin(piece.FGrid), std::end(piece.FGrid), FGrid);
 }
 
 void TPieceItem::Stamp() {

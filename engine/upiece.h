@@ -28,8 +28,9 @@ extern const std::array<TPieceTemplate, PieceCount> PieceTemplates;
 // One piece of one team, in its current orientation.
 class TPieceItem {
 public:
-  TPieceItem(TPieceList *owner, const int32_t *pieceTemplate);
-  TPieceItem(const TPieceItem &) = delete;
+  TPieceItem(const TPieceList *owner, const int32_t *pieceTemplate);
+  // A piece as the other lies now, of the same hand, to turn without turning the other.
+  TPieceItem(const TPieceItem &piece);
   TPieceItem &operator=(const TPieceItem &) = delete;
 
   // Turns template codes into cell words of the team and counts the squares.
@@ -39,11 +40,12 @@ public:
   void MirrorLeftRight();
   void MirrorUpDown();
 
-  TPieceList *FOwner;
+  const TPieceList *FOwner;
   int32_t FTeam;
   int32_t FGrid[PieceGridCells] = {};
   int32_t FWork[PieceGridCells] = {};
-  int32_t *const FData = FGrid;
+  // Read-only: only the piece's own operations write its grid.
+  const int32_t *const FData = FGrid;
   int32_t FCornerFlag = 0;
   int32_t FEdgeFlag = 0;
   int32_t FSquares = 0;

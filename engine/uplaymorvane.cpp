@@ -2,15 +2,15 @@
 // and reports back through its five events and the diagnostics log.
 #include "engine/uplaymorvane.h"
 
-#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/udiagnostics.h"
 #include "render/ugraphicprc.h"
 
-TPlayMorvane::TPlayMorvane(const void *owner)
-    : FOwner(owner), FPlayers(std::make_unique<TPlayerList>()),
-      FBoard(std::make_unique<TMorvaneBoard>()), FRenderer(std::make_unique<TGrphicPrc>()) {
+TPlayMorvane::TPlayMorvane()
+    : FPlayers(std::make_unique<TPlayerList>()), FBoard(std::make_unique<TMorvaneBoard>()),
+      FRenderer(std::make_unique<TGrphicPrc>()) {
   FRenderer->LoadTiles();
 }
 
@@ -23,7 +23,7 @@ void TPlayMorvane::GameStart(uint8_t mode) {
   Diagnostics().Log("GameStart");
   // The old players go now: nobody may be current while they are replaced.
   SetCurrentPlayer(nullptr);
-  FLastDrop = {};
+  FRecord = {};
   FPlayers->SetupPlayers(mode);
   FBoard->InitBoard(mode);
   FRenderer->DrawBoard(FBoard->Cells);
@@ -112,6 +112,8 @@ std::optional<TPoint> TPlayMorvane::DropCell(bool inCells, TPoint point) const {
 }
 
 bool TPlayMorvane::PieceDrop(bool inCells, TPoint point) {
+  // An attempt is this request's alone: one refused before its verdict leaves none.
+  FRecord.LastAttempt.reset();
   if (!FCurrentPlayer || !FCurrentPiece)
     return false;
   const std::optional<TPoint> cell = DropCell(inCells, point);
@@ -120,22 +122,31 @@ bool TPlayMorvane::PieceDrop(bool inCells, TPoint point) {
   const int32_t row = cell->X;
   const int32_t column = cell->Y;
   Diagnostics().Log("Piece Drop X:" + std::to_string(row) + "  Y:" + std::to_string(column));
-  const bool placed = TryPut(FBoard->Cells, FCurrentPiece, row, column);
+  TVerdict verdict;
+  const bool placed = TryPut(FBoard->Cells, FCurrentPiece, row, column, &verdict);
+  FRecord.LastAttempt = TDropAttempt{*cell, verdict};
   Diagnostics().Log(std::string("Piece Drop Result : ") + (placed ? "True" : "False"));
   if (!placed)
     return false;
 
-  FLastDrop = {
-      FCurrentPlayer->FTeam, PieceShape(FCurrentPiece->FData), FCurrentPiece->FSquares, *cell, {}};
+  TMove drop{TMove::Drop,
+             FCurrentPlayer->FTeam,
+             0,
+             PieceShape(FCurrentPiece->FData),
+             FCurrentPiece->FSquares,
+             *cell,
+             {}};
   for (int32_t k = 0; k < PieceGridCells; ++k)
     if (FCurrentPiece->FData[k] & cfBlock)
-      FLastDrop.Cells.push_back(
+      drop.Cells.push_back(
           {row - PieceCenter + k / PieceGridSize, column - PieceCenter + k % PieceGridSize});
   FRenderer->UpdateBoard(FBoard->Cells);
   // What the events report is read before the first of them, as a handler may end the turn.
   TPlayUser *const player = FCurrentPlayer;
   player->RemovePiece(FCurrentPiece);
   FCurrentPiece = nullptr;
+  drop.SquaresLeft = player->RemainingSquares();
+  FRecord.Moves.push_back(std::move(drop));
   const auto squaresLeft = static_cast<uint16_t>(player->RemainingSquares());
   const uint32_t turn = FTurnChanges;
   // The piece is placed whatever a handler does next, so the result stays true.
@@ -151,65 +162,13 @@ void TPlayMorvane::GiveUp() {
   if (!FCurrentPlayer)
     return;
   FPlayers->GiveUp(FCurrentPlayer);
+  FRecord.Moves.push_back(
+      {TMove::GiveUp, FCurrentPlayer->FTeam, FCurrentPlayer->RemainingSquares(), -1, 0, {}, {}});
   NextTurn();
 }
 
-TCellContent TPlayMorvane::CellAt(TPoint cell) const {
-  return CellContent(FBoard->Cells, cell);
-}
-
-std::optional<TPlacement> TPlayMorvane::PlacementAt(TPoint cell) const {
-  if (!FCurrentPlayer || !FCurrentPiece)
-    return std::nullopt;
-  return CheckPlacement(FBoard->Cells, FCurrentPiece, cell.X, cell.Y);
-}
-
-std::optional<TPoint> TPlayMorvane::NextFit(TPoint from, bool forwards) const {
-  if (!FCurrentPlayer || !FCurrentPiece)
-    return std::nullopt;
-  constexpr int32_t cells = BoardPlaySize * BoardPlaySize;
-  const int32_t start = std::clamp(from.X, 0, BoardPlaySize - 1) * BoardPlaySize +
-                        std::clamp(from.Y, 0, BoardPlaySize - 1);
-  for (int32_t step = 1; step <= cells; ++step) {
-    const int32_t index = ((forwards ? start + step : start - step) % cells + cells) % cells;
-    const TPoint cell{index / BoardPlaySize, index % BoardPlaySize};
-    if (CheckPlacement(FBoard->Cells, FCurrentPiece, cell.X, cell.Y) == TPlacement::Fits)
-      return cell;
-  }
-  return std::nullopt;
-}
-
-bool TPlayMorvane::FitsInSomeOrientation() const {
-  if (!FCurrentPlayer || !FCurrentPiece)
-    return false;
-  // A copy to turn, so that the chosen piece keeps the way the player turned it.
-  TPieceItem turned(FCurrentPiece->FOwner, nullptr);
-  std::copy_n(FCurrentPiece->FData, PieceGridCells, turned.FGrid);
-  for (int32_t orientation = 0; orientation < 8; ++orientation) {
-    for (int32_t row = 0; row < BoardPlaySize; ++row)
-      for (int32_t column = 0; column < BoardPlaySize; ++column)
-        if (CheckPlacement(FBoard->Cells, &turned, row, column) == TPlacement::Fits)
-          return true;
-    turned.RotateClockwise();
-    if (orientation == 3)
-      turned.MirrorLeftRight();
-  }
-  return false;
-}
-
-std::vector<TPoint> TPlayMorvane::OpenCorners(int32_t team) const {
-  const int32_t corner = team | CornerFlagOf(team);
-  std::vector<TPoint> corners;
-  if (TeamIndex(team) < 0)
-    return corners;
-  for (int32_t row = 0; row < BoardPlaySize; ++row)
-    for (int32_t column = 0; column < BoardPlaySize; ++column) {
-      const int32_t word = FBoard->Cells[(row + 1) * BoardGridSize + column + 1];
-      if (word != cfWall && !(word & cfBlock) && (word & corner) == corner &&
-          !(word & EdgeFlagOf(team)))
-        corners.push_back({row, column});
-    }
-  return corners;
+TGameView TPlayMorvane::View() const {
+  return TGameView({FBoard->Cells, FPlayers.get(), FCurrentPlayer, FCurrentPiece, &FRecord});
 }
 
 void TPlayMorvane::SetBoardBitmap(TBitmap *bitmap) {
@@ -226,7 +185,7 @@ bool TPlayMorvane::DrawPlayerPiece(int32_t index, TBitmap *bitmap) {
   return true;
 }
 
-bool TPlayMorvane::DrawPiece(TPieceItem *piece, TBitmap *bitmap) {
+bool TPlayMorvane::DrawPiece(const TPieceItem *piece, TBitmap *bitmap) {
   if (!FCurrentPlayer)
     return false;
   FRenderer->DrawPiece(bitmap, piece);

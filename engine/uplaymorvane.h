@@ -5,34 +5,19 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
-#include <vector>
 
 #include "engine/uevent.h"
 #include "engine/ugameboard.h"
+#include "engine/ugameview.h"
 #include "engine/uplayeruser.h"
 #include "engine/upoint.h"
 
 class TBitmap;
 class TGrphicPrc;
 
-// The last piece placed in a game: whose it was, its shape and size, where it was dropped and the
-// cells it covers.
-struct TDropRecord {
-  // 0 before the first drop of a game.
-  int32_t Team = 0;
-  // Its place in PieceTemplates, whatever way it was turned.
-  int32_t Shape = -1;
-  int32_t Squares = 0;
-  // The drop point (row X, column Y), where its centre square went.
-  TPoint Point;
-  // The cells its squares cover, in reading order.
-  std::vector<TPoint> Cells;
-};
-
 class TPlayMorvane {
 public:
-  // owner: the window that created the controller; kept for reference, never called.
-  explicit TPlayMorvane(const void *owner);
+  TPlayMorvane();
   ~TPlayMorvane();
   TPlayMorvane(const TPlayMorvane &) = delete;
   TPlayMorvane &operator=(const TPlayMorvane &) = delete;
@@ -44,44 +29,19 @@ public:
   void Counterclockwise();
   void Symmetrical();
   void FlipVertical();
-  // point is a drop point (X row, Y column) when inCells, else a pixel of the board picture.
+  // point is a drop point (X row, Y column) when inCells, else a pixel of the board picture. The
+  // cell it named and the verdict there are the view's LastAttempt.
   bool PieceDrop(bool inCells, TPoint point);
-  // The cell (X row, Y column) such a point names; none for a pixel while the renderer has no
-  // cell size.
-  std::optional<TPoint> DropCell(bool inCells, TPoint point) const;
   void GiveUp();
 
-  // What the windows ask about the board; none of these reports anything or changes anything.
-  // Cells are drop points (row X, column Y) of the playing area.
-
-  // What lies on a cell.
-  TCellContent CellAt(TPoint cell) const;
-  // Whether the chosen piece, as it is turned now, may lie with its centre square on the cell, or
-  // the first rule it would break there; none while no piece is chosen.
-  std::optional<TPlacement> PlacementAt(TPoint cell) const;
-  // The next cell after the given one in reading order (or the one before it, backwards), round
-  // the board, where the chosen piece as turned may lie; the cell itself comes last. None while
-  // it fits nowhere or no piece is chosen.
-  std::optional<TPoint> NextFit(TPoint from, bool forwards) const;
-  // Whether some turn or mirror image of the chosen piece may lie somewhere.
-  bool FitsInSomeOrientation() const;
-  // The free cells where a square of the team would touch its colour at a corner and nowhere
-  // along an edge, in reading order: before its first piece, its uncovered start corner.
-  std::vector<TPoint> OpenCorners(int32_t team) const;
-  // The last piece placed since the game started.
-  const TDropRecord &LastDrop() const { return FLastDrop; }
+  // The game as it stands: who is to move, the chosen piece, the players, the board and its
+  // questions, the moves so far. Good until the next operation.
+  TGameView View() const;
 
   void SetBoardBitmap(TBitmap *bitmap);
   bool DrawPlayerPiece(int32_t index, TBitmap *bitmap);
-  bool DrawPiece(TPieceItem *piece, TBitmap *bitmap);
+  bool DrawPiece(const TPieceItem *piece, TBitmap *bitmap);
   void DisplayIntro();
-
-  const void *FOwner;
-  TPlayUser *FCurrentPlayer = nullptr;
-  std::unique_ptr<TPlayerList> FPlayers;
-  std::unique_ptr<TMorvaneBoard> FBoard;
-  TPieceItem *FCurrentPiece = nullptr;
-  std::unique_ptr<TGrphicPrc> FRenderer;
 
   TEvent<TPlayUser *, uint16_t> OnPlayerPieceCount;
   TEvent<int32_t *> OnBoardChange;
@@ -90,6 +50,9 @@ public:
   TEvent<TPlayUser *> OnPlayEnd;
 
 private:
+  // The tests' one way in: they read the parts and lay boards through it.
+  friend class TControllerProbe;
+
   // Handlers may call back into the controller from inside any event. Every change of who plays
   // (a new game, a stop that stops something, a change of turn) is counted; an operation notes
   // the count after its own changes and goes on after an event only while the count is the same.
@@ -109,7 +72,16 @@ private:
   bool NextTurn();
   // Logs the transform's text, applies it to the chosen piece, shows it and raises OnChoicePiece.
   void TransformPiece(const char *logText, void (TPieceItem::*transform)());
+  // The cell (X row, Y column) a drop point names; none for a pixel while the renderer has no
+  // cell size.
+  std::optional<TPoint> DropCell(bool inCells, TPoint point) const;
+
+  TPlayUser *FCurrentPlayer = nullptr;
+  std::unique_ptr<TPlayerList> FPlayers;
+  std::unique_ptr<TMorvaneBoard> FBoard;
+  TPieceItem *FCurrentPiece = nullptr;
+  std::unique_ptr<TGrphicPrc> FRenderer;
 
   uint32_t FTurnChanges = 0;
-  TDropRecord FLastDrop;
+  TGameRecord FRecord;
 };

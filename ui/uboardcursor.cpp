@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-void TBoardCursor::Reset() {
-  FLastDrops = {};
-}
+#include "engine/ugameview.h"
 
-void TBoardCursor::StartTurn(int32_t team) {
-  const int32_t index = TeamIndex(team);
-  if (index >= 0)
-    MoveTo(FLastDrops[index].value_or(StartCell(team)));
+void TBoardCursor::StartTurn(const TGameView &game) {
+  const int32_t team = game.TeamToMove();
+  if (TeamIndex(team) < 0)
+    return;
+  const TMove *last = game.LastDrop(team);
+  MoveTo(last ? last->Point : StartCell(team));
 }
 
 void TBoardCursor::MoveTo(TPoint cell) {
@@ -19,44 +19,40 @@ void TBoardCursor::MoveTo(TPoint cell) {
     FMoved(FCell);
 }
 
-void TBoardCursor::Move(int32_t rows, int32_t columns) {
-  MoveTo({FCell.X + rows, FCell.Y + columns});
-}
-
-void TBoardCursor::Dropped(int32_t team, TPoint cell) {
-  const int32_t index = TeamIndex(team);
-  if (index >= 0)
-    FLastDrops[index] = cell;
-}
-
-bool TBoardCursor::MoveByKey(int key, Qt::KeyboardModifiers modifiers) {
+bool TBoardCursor::Move(TKeyAction action) {
   constexpr int32_t Last = BoardPlaySize - 1;
   constexpr int32_t Page = 5;
-  const bool control = modifiers & Qt::ControlModifier;
-  switch (key) {
-  case Qt::Key_Home:
-    MoveTo(control ? TPoint{0, 0} : TPoint{FCell.X, 0});
+  const TPoint at = FCell;
+  switch (action) {
+  case TKeyAction::CellLeft:
+    MoveTo({at.X, at.Y - 1});
     return true;
-  case Qt::Key_End:
-    MoveTo(control ? TPoint{Last, Last} : TPoint{FCell.X, Last});
+  case TKeyAction::CellRight:
+    MoveTo({at.X, at.Y + 1});
     return true;
-  case Qt::Key_PageUp:
-    Move(-Page, 0);
+  case TKeyAction::CellUp:
+    MoveTo({at.X - 1, at.Y});
     return true;
-  case Qt::Key_PageDown:
-    Move(Page, 0);
+  case TKeyAction::CellDown:
+    MoveTo({at.X + 1, at.Y});
     return true;
-  case Qt::Key_Left:
-    Move(0, -1);
+  case TKeyAction::RowStart:
+    MoveTo({at.X, 0});
     return true;
-  case Qt::Key_Right:
-    Move(0, 1);
+  case TKeyAction::RowEnd:
+    MoveTo({at.X, Last});
     return true;
-  case Qt::Key_Up:
-    Move(-1, 0);
+  case TKeyAction::FiveRowsUp:
+    MoveTo({at.X - Page, at.Y});
     return true;
-  case Qt::Key_Down:
-    Move(1, 0);
+  case TKeyAction::FiveRowsDown:
+    MoveTo({at.X + Page, at.Y});
+    return true;
+  case TKeyAction::BoardStart:
+    MoveTo({0, 0});
+    return true;
+  case TKeyAction::BoardEnd:
+    MoveTo({Last, Last});
     return true;
   default:
     return false;

@@ -1,48 +1,28 @@
-// The keys that find places on the board for a player who cannot see it.
+// Finds places on the board for a player who cannot see it.
 #include "ui/uboardfinder.h"
 
-#include <QKeySequence>
-#include <QShortcut>
 #include <utility>
 #include <vector>
 
-#include "engine/uplaymorvane.h"
+#include "engine/ugameview.h"
 #include "toolkit/upanel.h"
 #include "ui/uboardcursor.h"
 #include "ui/uscreenreader.h"
 
-TBoardFinder::TBoardFinder(QWidget *window, TPanel *board, TBoardCursor &cursor,
-                           std::function<const TPlayMorvane *()> game, TSay say)
-    : QObject(window), FBoard(board), FCursor(cursor), FSay(std::move(say)) {
-  const std::pair<QKeySequence, std::function<void(const TPlayMorvane &)>> keys[] = {
-      {QKeySequence(Qt::Key_N), [this](const TPlayMorvane &now) { FindPlace(now, true); }},
-      {QKeySequence(Qt::SHIFT | Qt::Key_N),
-       [this](const TPlayMorvane &now) { FindPlace(now, false); }},
-      {QKeySequence(Qt::Key_C), [this](const TPlayMorvane &now) { FindCorner(now, true); }},
-      {QKeySequence(Qt::SHIFT | Qt::Key_C),
-       [this](const TPlayMorvane &now) { FindCorner(now, false); }},
-      {QKeySequence(Qt::Key_S),
-       [this](const TPlayMorvane &now) { FSay([&now] { return ScoreWords(now); }); }},
-      {QKeySequence(Qt::Key_W),
-       [this](const TPlayMorvane &now) { FSay([&now] { return WallWords(now); }); }}};
-  for (const auto &[sequence, act] : keys)
-    connect(new QShortcut(sequence, window), &QShortcut::activated, this, [game, act = act] {
-      if (const TPlayMorvane *now = game())
-        act(*now);
-    });
-}
+TBoardFinder::TBoardFinder(TPanel *board, TBoardCursor &cursor, TSay say)
+    : FBoard(board), FCursor(cursor), FSay(std::move(say)) {}
 
-void TBoardFinder::GoTo(const TPlayMorvane &game, TPoint cell) {
+void TBoardFinder::GoTo(const TGameView &game, TPoint cell) {
   // A screen reader reads a cell as the focus comes to it, and nothing for a focus that stays.
   const bool stays = FBoard->hasFocus() && cell == FCursor.Cell();
   FBoard->setFocus(Qt::OtherFocusReason);
   FCursor.MoveTo(cell);
   if (stays)
-    FSay([&game, cell] { return CellWords(&game, cell, true); });
+    FSay([&game, cell] { return CellWords(game, cell, true); });
 }
 
-void TBoardFinder::FindPlace(const TPlayMorvane &game, bool forwards) {
-  if (!game.FCurrentPlayer)
+void TBoardFinder::FindPlace(const TGameView &game, bool forwards) {
+  if (!game.TeamToMove())
     return;
   if (const std::optional<TPoint> found = game.NextFit(FCursor.Cell(), forwards))
     GoTo(game, *found);
@@ -50,10 +30,10 @@ void TBoardFinder::FindPlace(const TPlayMorvane &game, bool forwards) {
     FSay([&game] { return NoFitWords(game); });
 }
 
-void TBoardFinder::FindCorner(const TPlayMorvane &game, bool forwards) {
-  if (!game.FCurrentPlayer)
+void TBoardFinder::FindCorner(const TGameView &game, bool forwards) {
+  if (!game.TeamToMove())
     return;
-  const std::vector<TPoint> corners = game.OpenCorners(game.FCurrentPlayer->FTeam);
+  const std::vector<TPoint> corners = game.OpenCorners(game.TeamToMove());
   const auto count = static_cast<int32_t>(corners.size());
   if (count == 0) {
     FSay([] { return CornerWords(0, 0); });

@@ -1,18 +1,23 @@
-// Defers the release of an object while calls into it are still on the stack.
+// Counts the calls into an object that are on the stack.
 #include "ui/ucallguard.h"
 
 #include <utility>
 
-TCallGuard::TCallGuard(std::function<void()> release) : FRelease(std::move(release)) {}
+TCallGuard::TCallGuard(std::function<void()> release, std::function<void()> returned)
+    : FRelease(std::move(release)), FReturned(std::move(returned)) {}
 
 TCallGuard::TCall::TCall(TCallGuard &guard) : FGuard(guard) {
   ++FGuard.FCalls;
 }
 
 TCallGuard::TCall::~TCall() {
-  if (--FGuard.FCalls == 0 && FGuard.FPending) {
+  if (--FGuard.FCalls > 0)
+    return;
+  if (FGuard.FPending) {
     FGuard.FPending = false;
     FGuard.FRelease();
+  } else {
+    FGuard.FReturned();
   }
 }
 

@@ -1,4 +1,5 @@
-// Defers the release of an object while calls into it are still on the stack.
+// Counts the calls into an object that are on the stack: its release waits for the last of them,
+// and what follows each call runs once it has returned.
 #pragma once
 
 #include <functional>
@@ -6,10 +7,11 @@
 // A window that owns the game controller may close from inside one of the controller's own
 // operations (a handler of its events opens a message box, and a session logout closes every
 // window): the controller must outlive that operation. The guard counts the calls under way and
-// runs the release when the last of them returns.
+// runs the release when the last of them returns; when the last one returns with nothing to
+// release, it runs what follows a call instead.
 class TCallGuard {
 public:
-  explicit TCallGuard(std::function<void()> release);
+  TCallGuard(std::function<void()> release, std::function<void()> returned);
   TCallGuard(const TCallGuard &) = delete;
   TCallGuard &operator=(const TCallGuard &) = delete;
 
@@ -30,6 +32,7 @@ public:
 
 private:
   std::function<void()> FRelease;
+  std::function<void()> FReturned;
   int FCalls = 0;
   bool FPending = false;
 };

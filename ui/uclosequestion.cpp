@@ -17,8 +17,7 @@ constexpr std::chrono::seconds LogoutQuestionTime(25);
 
 TCloseQuestion::TCloseQuestion(QWidget *window, TBlockedWindowWatch *blocked,
                                std::function<bool()> gameRunning)
-    : QObject(window), FWindow(window), FBlockedWatch(blocked),
-      FGameRunning(std::move(gameRunning)),
+    : FWindow(window), FBlockedWatch(blocked), FGameRunning(std::move(gameRunning)),
       FSessionEnd(new TSessionEnd(this, FGameRunning, [this] { return Ask(true); })) {
   // The window manager's close while a box is open is not lost; while the question is open, its
   // answer decides.

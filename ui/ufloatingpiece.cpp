@@ -30,7 +30,7 @@ constexpr int BlockedLookInterval = 220;
 
 TFloatingPiece::TFloatingPiece(QWidget *window, TImage *picture, TTimer *timer,
                                TBlockedWindowWatch *blocked)
-    : QObject(window), FWindow(window), FPicture(picture), FTimer(timer), FBlockedWatch(blocked) {
+    : FWindow(window), FPicture(picture), FTimer(timer), FBlockedWatch(blocked) {
   qApp->installEventFilter(this);
   connect(blocked, &TBlockedWindowWatch::PointerMoved, this, &TFloatingPiece::PointerMoved);
   // A modal box keeps every input event from the window, but not the timer's ticks.

@@ -3,17 +3,14 @@
 #include "ui/ufrmmainui.h"
 
 #include <QCloseEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QToolButton>
 
 #include "debug/ufrmdebug.h"
 #include "engine/udiagnostics.h"
 #include "engine/uplaymorvane.h"
-#include "render/ugraphicprc.h"
 #include "toolkit/uannouncer.h"
 #include "toolkit/uapplication.h"
 #include "toolkit/ublockedwindowwatch.h"
@@ -28,25 +25,21 @@
 #include "ui/ufrmabout.h"
 #include "ui/uhandlist.h"
 #include "ui/upiecepreview.h"
-#include "ui/uscreenreader.h"
 #include "ui/uteammarkers.h"
 #include "ui/uteams.h"
-#include "ui/utransformkeys.h"
-
-TfrmMainUI *frmMainUI = nullptr;
 
 namespace {
 // The captions that sighted players read as the game goes on.
 QString WinnerMessage(int32_t team) {
-  return QString::fromUtf8(TeamLook(team).EnglishName) +
+  return QString::fromUtf8(EnglishTeamName(team)) +
          QStringLiteral("가 승리했습니다. \r\n 나머진 패배자. 풋~");
 }
 
 // The give-up question names the player it asks.
-QString GiveUpQuestion(const TPlayUser *player) {
+QString GiveUpQuestion(int32_t team) {
   const QString question = QStringLiteral("포기하시겠습니까?");
-  return player ? QString::fromUtf8(KoreanTeamName(player->FTeam)) + QStringLiteral(", ") + question
-                : question;
+  return team ? QString::fromUtf8(KoreanTeamName(team)) + QStringLiteral(", ") + question
+              : question;
 }
 } // namespace
 
@@ -54,23 +47,16 @@ TfrmMainUI::TfrmMainUI()
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      FGameGuard([this] { ReleaseGame(); }),
+      FGameGuard([this] { ReleaseGame(); }, [this] { FollowGame(); }),
       // The board's current cell, which a screen reader reads, and the chosen piece's picture go
       // where the keyboard's cell goes.
       FBoardCursor([this](TPoint cell) {
         PanelBoard->SetCurrentCell(cell.X, cell.Y);
-        if (FGame && FGame->FCurrentPiece)
+        if (GameView().Chosen())
           FFloatingPiece->PlaceAtCell(PanelBoard->CellRect(cell.X, cell.Y));
       }) {
-  frmMainUI = this;
   CreateControls();
-  FHandList = new THandList(ListViewPieceList, ImageListPieceList,
-                            [this](bool last) { Say([last] { return ListEndWords(last); }); });
-  FPreview = std::make_unique<TPiecePreview>(ImagePiece);
-  FBlockedWatch = new TBlockedWindowWatch(this);
-  FCloseQuestion =
-      new TCloseQuestion(this, FBlockedWatch, [this] { return FGame && FGame->FCurrentPlayer; });
-  FFloatingPiece = std::make_unique<TFloatingPiece>(this, ImageTarget, Timer, FBlockedWatch);
+  CreateParts();
   ConnectHandlers();
   FormCreate(this);
   // A screen reader reads the board as its cells, each as the board picture shows it; the cells
@@ -78,9 +64,9 @@ TfrmMainUI::TfrmMainUI()
   PanelBoard->SetCells(BoardPlaySize, BoardPlaySize, ImageBoard->geometry(),
                        [this](int row, int column) {
                          const TPoint cell{row, column};
-                         return CellWords(FGame.get(), cell, cell == FBoardCursor.Cell());
+                         return CellWords(GameView(), cell, cell == FBoardCursor.Cell());
                        });
-  NameForScreenReader();
+  FollowGame();
 }
 
 TfrmMainUI::~TfrmMainUI() {
@@ -90,25 +76,37 @@ TfrmMainUI::~TfrmMainUI() {
   if (frmDebug && &Diagnostics() == static_cast<TDiagnosticsSink *>(frmDebug))
     SetDiagnosticsSink(nullptr);
   frmDebug = nullptr;
-  if (frmMainUI == this)
-    frmMainUI = nullptr;
+}
+
+void TfrmMainUI::CreateParts() {
+  FMarkers =
+      std::make_unique<TTeamMarkers>(std::array{ShapeRed, ShapeBlue, ShapeGreen, ShapeYellow},
+                                     std::array{LabelRed, LabelBlue, LabelGreen, LabelYellow});
+  FHandList = std::make_unique<THandList>(ListViewPieceList, ImageListPieceList, [this](bool last) {
+    Say([last] { return ListEndWords(last); });
+  });
+  FPreview = std::make_unique<TPiecePreview>(ImagePiece);
+  FBlockedWatch = std::make_unique<TBlockedWindowWatch>(this);
+  FCloseQuestion = std::make_unique<TCloseQuestion>(
+      this, FBlockedWatch.get(), [this] { return GameView().TeamToMove() != 0; });
+  FFloatingPiece = std::make_unique<TFloatingPiece>(this, ImageTarget, Timer, FBlockedWatch.get());
+  FBoardFinder = std::make_unique<TBoardFinder>(
+      PanelBoard, FBoardCursor, [this](const std::function<QString()> &words) { Say(words); });
 }
 
 void TfrmMainUI::ConnectHandlers() {
-  // A button's click calls its handler; so does a key that does the same.
+  // A button's click calls its handler.
   const auto onClick = [this](QAbstractButton *button, void (TfrmMainUI::*handler)(QObject *)) {
-    const auto call = [this, button, handler] { (this->*handler)(button); };
-    connect(button, &QAbstractButton::clicked, this, call);
-    return call;
+    connect(button, &QAbstractButton::clicked, this,
+            [this, button, handler] { (this->*handler)(button); });
   };
   onClick(ButtonStart, &TfrmMainUI::ButtonStartClick);
   onClick(ButtonEnd, &TfrmMainUI::ButtonEndClick);
   onClick(ButtonGiveUp, &TfrmMainUI::ButtonGiveUpClick);
-  const auto upDown = onClick(ButtonFlipVertical, &TfrmMainUI::ButtonFlipVerticalClick);
-  const auto clockwise = onClick(ButtonClockwise, &TfrmMainUI::ButtonClockwiseClick);
-  const auto counterclockwise =
-      onClick(ButtonCounterclockwise, &TfrmMainUI::ButtonCounterclockwiseClick);
-  const auto leftRight = onClick(ButtonSymmetrical, &TfrmMainUI::ButtonSymmetricalClick);
+  onClick(ButtonFlipVertical, &TfrmMainUI::ButtonFlipVerticalClick);
+  onClick(ButtonClockwise, &TfrmMainUI::ButtonClockwiseClick);
+  onClick(ButtonCounterclockwise, &TfrmMainUI::ButtonCounterclockwiseClick);
+  onClick(ButtonSymmetrical, &TfrmMainUI::ButtonSymmetricalClick);
   onClick(SpeedButtonAbout, &TfrmMainUI::SpeedButtonAboutClick);
   connect(ImageBoard, &TImage::MouseUp, this, &TfrmMainUI::ImageBoardMouseUp);
   connect(ImageTarget, &TImage::MouseUp, this, &TfrmMainUI::ImageBoardMouseUp);
@@ -119,15 +117,7 @@ void TfrmMainUI::ConnectHandlers() {
   connect(PanelBoard, &TPanel::KeyDown, this, &TfrmMainUI::PanelBoardKeyDown);
   connect(PanelBoard, &TPanel::MouseWheel, this, &TfrmMainUI::PanelBoardMouseWheel);
   connect(PanelBoard, &TPanel::Enter, this, &TfrmMainUI::PanelBoardEnter);
-
-  new TTransformKeys(this, {ButtonClockwise, clockwise}, {ButtonCounterclockwise, counterclockwise},
-                     {ButtonSymmetrical, leftRight}, {ButtonFlipVertical, upDown});
-  new TBoardFinder(
-      this, PanelBoard, FBoardCursor, [this] { return FGame.get(); },
-      [this](const std::function<QString()> &words) { Say(words); });
-  // The debug window from the keyboard, as a double click on the preview opens it.
-  auto *debugKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
-  connect(debugKey, &QShortcut::activated, this, [this] { ImagePieceDblClick(ImagePiece); });
+  BindWindowKeys(this, [this](TKeyAction action) { ActOnKey(action); });
 }
 
 void TfrmMainUI::FormCreate(QObject *) {
@@ -135,7 +125,7 @@ void TfrmMainUI::FormCreate(QObject *) {
   SetDiagnosticsSink(frmDebug);
   FPieceBitmap = std::make_unique<TBitmap>();
   FPieceBitmap->SetPixelFormat(TPixelFormat::pf32bit);
-  FGame = std::make_unique<TPlayMorvane>(this);
+  FGame = std::make_unique<TPlayMorvane>();
   FGame->OnPlayerPieceCount.Bind<&TfrmMainUI::DoPlayerPieceCount>(this);
   FGame->OnBoardChange.Bind<&TfrmMainUI::DoBoardChange>(this);
   FGame->OnChoicePiece.Bind<&TfrmMainUI::DoChoicePiece>(this);
@@ -159,6 +149,10 @@ void TfrmMainUI::ReleaseGame() {
   FFloatingPiece->Stop();
   FPieceBitmap.reset();
   FGame.reset();
+}
+
+TGameView TfrmMainUI::GameView() const {
+  return FGame ? FGame->View() : TGameView();
 }
 
 void TfrmMainUI::closeEvent(QCloseEvent *event) {
@@ -196,11 +190,9 @@ void TfrmMainUI::SpeedButtonAboutClick(QObject *) {
 void TfrmMainUI::ButtonStartClick(QObject *) {
   if (!FGame)
     return;
-  FBoardCursor.Reset();
-  {
-    const TCallGuard::TCall call(FGameGuard);
-    FGame->GameStart(RadioButtonTwo->isChecked() ? gmTwoPlayers : gmFourPlayers);
-  }
+  Call([this](TPlayMorvane &game) {
+    game.GameStart(RadioButtonTwo->isChecked() ? gmTwoPlayers : gmFourPlayers);
+  });
   if (!FGame)
     return;
   EnableGameControls(true);
@@ -211,9 +203,8 @@ void TfrmMainUI::ButtonStartClick(QObject *) {
 void TfrmMainUI::ButtonEndClick(QObject *) {
   if (!FGame)
     return;
-  FGame->GameStop();
+  Call([](TPlayMorvane &game) { game.GameStop(); });
   EnableGameControls(false);
-  NameForScreenReader();
   FocusForNextMove();
 }
 
@@ -222,18 +213,13 @@ void TfrmMainUI::ButtonGiveUpClick(QObject *) {
     return;
   // The question has an empty title bar. The window may have closed while it was open. Either
   // way the list has the keys again, so that a stray Space or Return gives nothing up.
-  if (!AskYesNo(this, QStringLiteral(" "), GiveUpQuestion(FGame->FCurrentPlayer)) || !FGame) {
+  if (!AskYesNo(this, QStringLiteral(" "), GiveUpQuestion(GameView().TeamToMove())) || !FGame) {
     if (FGame)
       FocusForNextMove();
     return;
   }
   FFloatingPiece->Hide();
-  if (const TPlayUser *player = FGame->FCurrentPlayer)
-    Say([player] { return GiveUpWords(player->FTeam, player->RemainingSquares()); });
-  {
-    const TCallGuard::TCall call(FGameGuard);
-    FGame->GiveUp();
-  }
+  Call([](TPlayMorvane &game) { game.GiveUp(); });
   FocusForNextMove();
 }
 
@@ -256,14 +242,12 @@ void TfrmMainUI::ButtonSymmetricalClick(QObject *) {
 void TfrmMainUI::TransformPiece(void (TPlayMorvane::*transform)(), TTransform kind) {
   if (!FGame)
     return;
-  {
-    const TCallGuard::TCall call(FGameGuard);
-    (FGame.get()->*transform)();
-  }
-  if (FGame && FGame->FCurrentPlayer)
-    Say([this, kind] {
+  Call([transform](TPlayMorvane &game) { (game.*transform)(); });
+  const TGameView game = GameView();
+  if (game.TeamToMove())
+    Say([this, &game, kind] {
       return TransformWords(
-          *FGame, kind, PanelBoard->hasFocus() ? std::optional(FBoardCursor.Cell()) : std::nullopt);
+          game, kind, PanelBoard->hasFocus() ? std::optional(FBoardCursor.Cell()) : std::nullopt);
     });
 }
 
@@ -278,15 +262,15 @@ void TfrmMainUI::ImageBoardMouseUp(QObject *sender, Qt::MouseButton, Qt::Keyboar
   const QPoint at =
       receiver ? ImageBoard->mapFromGlobal(receiver->mapToGlobal(QPoint(x, y))) : QPoint(x, y);
   // The focus stays where it is, so nothing else would say whose turn it is now.
-  if (DropPiece(false, TPoint{at.x(), at.y()}) && FGame && FGame->FCurrentPlayer)
-    Say([this] { return ListName(FGame.get()); });
+  if (DropPiece(false, TPoint{at.x(), at.y()}) && GameView().TeamToMove())
+    Say([this] { return ListName(GameView()); });
 }
 
 void TfrmMainUI::ListViewPieceListSelectItem(QObject *, QListWidgetItem *item, bool selected) {
   if (!selected || !FGame)
     return;
-  const TCallGuard::TCall call(FGameGuard);
-  FGame->ChoicePiece(ListViewPieceList->row(item));
+  const int32_t index = ListViewPieceList->row(item);
+  Call([index](TPlayMorvane &game) { game.ChoicePiece(index); });
 }
 
 void TfrmMainUI::TimerTimer(QObject *) {
@@ -302,14 +286,12 @@ void TfrmMainUI::ImagePieceDblClick(QObject *) {
 void TfrmMainUI::PanelBoardKeyDown(QObject *, int &key, Qt::KeyboardModifiers shift) {
   // The cursor moves in a game with or without a piece: a screen reader reads the cells it
   // passes.
-  if (!FGame || !FGame->FCurrentPlayer)
+  if (!GameView().TeamToMove())
     return;
-  if (FBoardCursor.MoveByKey(key, shift)) {
+  if (const std::optional<TKeyAction> action =
+          KeyAction(TKeyPlace::Board, QKeyCombination(shift, Qt::Key(key)))) {
     key = 0;
-  } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-    key = 0;
-    if (DropPiece(true, FBoardCursor.Cell()))
-      FocusForNextMove();
+    ActOnKey(*action);
   }
 }
 
@@ -322,32 +304,88 @@ void TfrmMainUI::PanelBoardMouseWheel(QObject *, int notches) {
 
 void TfrmMainUI::PanelBoardEnter(QObject *) {
   // The cursor stays where it is; the chosen piece comes to it.
-  if (!FGame || !FGame->FCurrentPiece || !ImageTarget->isVisible())
+  if (!GameView().Chosen() || !ImageTarget->isVisible())
     return;
   FBoardCursor.MoveTo(FBoardCursor.Cell());
   Say(CentreSquareWords);
 }
 
-bool TfrmMainUI::DropPiece(bool inCells, TPoint point) {
-  // Without a cell, the controller refuses the drop before it looks at the board.
-  const std::optional<TPoint> cell = FGame->DropCell(inCells, point);
-  bool placed = false;
-  {
-    const TCallGuard::TCall call(FGameGuard);
-    placed = FGame->PieceDrop(inCells, point);
+void TfrmMainUI::ActOnKey(TKeyAction action) {
+  const TGameView game = GameView();
+  switch (action) {
+  case TKeyAction::DebugWindow:
+    ImagePieceDblClick(ImagePiece);
+    return;
+  case TKeyAction::Clockwise:
+    ButtonClockwiseClick(ButtonClockwise);
+    return;
+  case TKeyAction::Counterclockwise:
+    ButtonCounterclockwiseClick(ButtonCounterclockwise);
+    return;
+  case TKeyAction::LeftRight:
+    ButtonSymmetricalClick(ButtonSymmetrical);
+    return;
+  case TKeyAction::UpDown:
+    ButtonFlipVerticalClick(ButtonFlipVertical);
+    return;
+  case TKeyAction::NextFit:
+  case TKeyAction::PreviousFit:
+    FBoardFinder->FindPlace(game, action == TKeyAction::NextFit);
+    return;
+  case TKeyAction::NextCorner:
+  case TKeyAction::PreviousCorner:
+    FBoardFinder->FindCorner(game, action == TKeyAction::NextCorner);
+    return;
+  case TKeyAction::Score:
+    Say([&game] { return ScoreWords(game); });
+    return;
+  case TKeyAction::Walls:
+    Say([&game] { return WallWords(game); });
+    return;
+  case TKeyAction::Drop:
+    if (DropPiece(true, FBoardCursor.Cell()))
+      FocusForNextMove();
+    return;
+  default:
+    FBoardCursor.Move(action);
+    return;
   }
-  if (!placed) {
-    if (FGame && FGame->FCurrentPlayer && cell)
-      Say([this, cell] { return RefusedDropWords(*FGame, *cell); });
-    return false;
-  }
-  FFloatingPiece->Hide();
-  return true;
 }
 
-void TfrmMainUI::NameForScreenReader() {
-  FMarkers->Name([this](int32_t team) { return MarkerName(FGame.get(), team); });
-  ListViewPieceList->setAccessibleName(ListName(FGame.get()));
+bool TfrmMainUI::DropPiece(bool inCells, TPoint point) {
+  bool placed = false;
+  Call([&placed, inCells, point](TPlayMorvane &game) { placed = game.PieceDrop(inCells, point); });
+  if (!FGame)
+    return placed;
+  if (placed) {
+    FFloatingPiece->Hide();
+    return true;
+  }
+  const TGameView game = GameView();
+  if (game.TeamToMove())
+    Say([&game] { return RefusedDropWords(game); });
+  return false;
+}
+
+void TfrmMainUI::FollowGame() {
+  const TGameView game = GameView();
+  const std::vector<TMove> &moves = game.Moves();
+  // A new game's moves are told from its first.
+  if (moves.size() < FMovesTold)
+    FMovesTold = 0;
+  for (; FMovesTold < moves.size(); ++FMovesTold)
+    Say([&moves, told = FMovesTold] { return MoveWords(moves[told]); });
+  if (FGameEnded) {
+    FGameEnded = false;
+    Say([&game] { return GameOverWords(game); });
+  }
+  // Where the player's keyboard cell starts: where his last piece went.
+  if (FTurnBegan) {
+    FTurnBegan = false;
+    FBoardCursor.StartTurn(game);
+  }
+  FMarkers->Name([&game](int32_t team, bool outlined) { return MarkerName(game, team, outlined); });
+  ListViewPieceList->setAccessibleName(ListName(game));
 }
 
 void TfrmMainUI::Say(const std::function<QString()> &words) {
@@ -361,21 +399,14 @@ void TfrmMainUI::FocusForNextMove() {
   else if (ListViewPieceList->hasFocus())
     // A screen reader reads the list's name, whose turn it is, when the focus comes to it; a
     // focus that stays reads nothing, so the name is spoken instead.
-    Say([this] { return FGame->FCurrentPlayer ? ListName(FGame.get()) : QString(); });
+    Say([this] { return GameView().TeamToMove() ? ListName(GameView()) : QString(); });
   else
     ListViewPieceList->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMainUI::DoPlayerPieceCount(TPlayUser *player, uint16_t count) {
   Diagnostics().Log("OnPlayerPieceCount");
-  if (TeamIndex(player->FTeam) >= 0)
-    FMarkers->Number(player->FTeam)->setText(QString::number(count));
-  NameForScreenReader();
-  // Raised by a drop alone, before the turn passes: said before whose turn it is.
-  const TDropRecord &drop = FGame->LastDrop();
-  Say([&drop, count] { return DropWords(drop, count); });
-  // Where the player's keyboard cursor starts at his next turn.
-  FBoardCursor.Dropped(drop.Team, drop.Point);
+  FMarkers->Number(player->FTeam, count);
 }
 
 void TfrmMainUI::DoBoardChange(int32_t *) {
@@ -389,8 +420,6 @@ void TfrmMainUI::DoChoicePiece(TPieceItem *piece) {
   FGame->DrawPiece(piece, FPieceBitmap.get());
   FHandList->ReplaceSelected(*FPieceBitmap, piece->FData);
   FPreview->Show(*piece, *FPieceBitmap);
-  // Of the names that follow the game, only the list's tells the chosen piece.
-  ListViewPieceList->setAccessibleName(ListName(FGame.get()));
   // A piece the keys are moving stays on the keyboard's cell; any other goes to the pointer,
   // wherever the pointer is.
   const TPoint cell = FBoardCursor.Cell();
@@ -403,10 +432,9 @@ void TfrmMainUI::DoChangePlayer(TPlayUser *player) {
   Diagnostics().Log("OnChangePlayer");
   FFloatingPiece->Stop();
   FMarkers->Outline(player ? player->FTeam : 0);
-  NameForScreenReader();
   if (!player)
     return;
-  FBoardCursor.StartTurn(player->FTeam);
+  FTurnBegan = true;
   FPreview->Clear();
   FHandList->Fill(
       player->FPieces->Count(),
@@ -420,6 +448,8 @@ void TfrmMainUI::DoPlayEnd(TPlayUser *winner) {
   FocusForNextMove();
   if (!winner || TeamIndex(winner->FTeam) < 0)
     return;
-  Say([this] { return GameOverWords(*FGame); });
+  // The message holds the window: what led to it is told and shown first.
+  FGameEnded = true;
+  FollowGame();
   ShowMessage(this, QMessageBox::Information, Application->Title(), WinnerMessage(winner->FTeam));
 }

@@ -7,11 +7,12 @@
 #include <functional>
 #include <memory>
 
+#include "engine/ugameview.h"
 #include "engine/upoint.h"
 #include "toolkit/ubitmap.h"
 #include "ui/uboardcursor.h"
 #include "ui/ucallguard.h"
-#include "ui/uhandlist.h"
+#include "ui/ukeytable.h"
 #include "ui/uscreenreader.h"
 
 class QLabel;
@@ -29,8 +30,10 @@ class TPlayMorvane;
 class TPlayUser;
 class TAnnouncer;
 class TBlockedWindowWatch;
+class TBoardFinder;
 class TCloseQuestion;
 class TFloatingPiece;
+class THandList;
 class TPiecePreview;
 class TShape;
 class TTeamMarkers;
@@ -71,6 +74,8 @@ public:
   QRadioButton *RadioButtonTwo;
   QRadioButton *RadioButtonFour;
   QToolButton *SpeedButtonAbout;
+  // The status line, whose sentences a screen reader speaks.
+  TAnnouncer *FAnnouncer;
 
   std::unique_ptr<TPlayMorvane> FGame;
   std::unique_ptr<TBitmap> FPieceBitmap;
@@ -93,8 +98,8 @@ public:
   // Opens the debug window; F12 does the same.
   void ImagePieceDblClick(QObject *sender);
   void SpeedButtonAboutClick(QObject *sender);
-  // The board from the keyboard: the arrow keys move the keyboard's cell, and the chosen piece
-  // with it, a cell at a time; Return, Enter or Space drops the piece there.
+  // The board's keys, as the key table has them: they move the keyboard's cell, and the chosen
+  // piece with it, or drop the piece there.
   void PanelBoardKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
   // A wheel notch away from the user turns the piece clockwise, one towards him the other way.
   void PanelBoardMouseWheel(QObject *sender, int notches);
@@ -120,9 +125,25 @@ private:
   // their places, captions, tab order and the words a screen reader reads of those that never
   // change.
   void CreateControls();
+  // The window's parts, which work its controls: each made here and owned by the window.
+  void CreateParts();
   void ConnectHandlers();
   // The controller and the piece bitmap go, once no operation of the controller is under way.
   void ReleaseGame();
+  // The game as it stands; no game once the controller is gone.
+  TGameView GameView() const;
+  // Calls into the controller. A close while an operation of the controller is on the stack
+  // releases the controller when the operation returns; otherwise the window follows the game
+  // once the outermost call has returned.
+  template <typename TOperation> void Call(TOperation operation) {
+    const TCallGuard::TCall call(FGameGuard);
+    operation(*FGame);
+  }
+  // What the game did since the window last looked, told and shown: each move spoken, the end of
+  // the game, the keyboard's cell at a new turn, and the names that follow the game (the markers'
+  // and the list's). Runs once a call into the controller has returned, and before the winner's
+  // message holds the window.
+  void FollowGame();
   // Keyboard focus goes where the player carries on: the piece list in a game, "시작" when idle.
   void FocusForNextMove();
   // Drops the chosen piece at a point (a cell when inCells, else a board pixel) and hides the
@@ -130,23 +151,23 @@ private:
   bool DropPiece(bool inCells, TPoint point);
   // Turns or mirrors the chosen piece and says how it lies now.
   void TransformPiece(void (TPlayMorvane::*transform)(), TTransform kind);
-  // Puts the screen reader's words that follow the game on the controls: the markers and the list.
-  void NameForScreenReader();
+  // Does what a key of the key table does.
+  void ActOnKey(TKeyAction action);
   // Speaks a sentence to a screen reader; the words are made only while one listens.
   void Say(const std::function<QString()> &words);
 
-  // A close while an operation of the controller is on the stack releases the controller when
-  // the operation returns; every call into the controller is counted.
   TCallGuard FGameGuard;
   TBoardCursor FBoardCursor;
-  TBlockedWindowWatch *FBlockedWatch;
-  TCloseQuestion *FCloseQuestion;
-  TAnnouncer *FAnnouncer;
   std::unique_ptr<TTeamMarkers> FMarkers;
-  THandList *FHandList;
+  std::unique_ptr<THandList> FHandList;
   std::unique_ptr<TPiecePreview> FPreview;
+  std::unique_ptr<TBlockedWindowWatch> FBlockedWatch;
+  std::unique_ptr<TCloseQuestion> FCloseQuestion;
   std::unique_ptr<TFloatingPiece> FFloatingPiece;
+  std::unique_ptr<TBoardFinder> FBoardFinder;
+  // What the window has followed of the game: the moves told so far, and whether a turn began or
+  // the game ended since it last looked.
+  std::size_t FMovesTold = 0;
+  bool FTurnBegan = false;
+  bool FGameEnded = false;
 };
-
-// The main window of the run, from the moment the application creates it.
-extern TfrmMainUI *frmMainUI;

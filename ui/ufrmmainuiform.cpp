@@ -15,8 +15,8 @@
 #include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
 #include "ui/ufrmmainui.h"
+#include "ui/ukeytable.h"
 #include "ui/uscreenreader.h"
-#include "ui/uteammarkers.h"
 
 namespace {
 constexpr int ClientWidth = 700;
@@ -26,6 +26,21 @@ constexpr TColor PreviewBackColor = RGBColor(238, 238, 238);
 constexpr TColor MarkerOutlineColor = clBlack;
 constexpr int MarkerOutlineWidth = 2;
 constexpr int TimerInterval = 10;
+
+// The players' markers in turn order: a circle of the colour, and on it the number of squares
+// that player has left.
+struct TMarkerLook {
+  TColor Fill;
+  int CircleLeft;
+  int NumberLeft;
+};
+constexpr TMarkerLook MarkerLooks[] = {{RGBColor(255, 0, 0), 540, 546},
+                                       {RGBColor(0, 0, 255), 572, 577},
+                                       {RGBColor(0, 255, 0), 604, 609},
+                                       {RGBColor(255, 255, 0), 636, 642}};
+constexpr int MarkerTop = 67;
+constexpr int MarkerSize = 25;
+constexpr QRect MarkerNumber(0, 73, 14, 13);
 } // namespace
 
 void TfrmMainUI::CreateControls() {
@@ -58,15 +73,22 @@ void TfrmMainUI::CreateControls() {
   ImagePiece = new TImage(this);
   ImagePiece->setGeometry(548, 112, 105, 105);
   ImagePiece->SetTransparent(true);
-  FMarkers = std::make_unique<TTeamMarkers>(this);
-  ShapeRed = FMarkers->Circle(tmRed);
-  ShapeBlue = FMarkers->Circle(tmBlue);
-  ShapeGreen = FMarkers->Circle(tmGreen);
-  ShapeYellow = FMarkers->Circle(tmYellow);
-  LabelRed = FMarkers->Number(tmRed);
-  LabelBlue = FMarkers->Number(tmBlue);
-  LabelGreen = FMarkers->Number(tmGreen);
-  LabelYellow = FMarkers->Number(tmYellow);
+  // The numbers come after the circles, so that they are drawn over them.
+  TShape **const circles[] = {&ShapeRed, &ShapeBlue, &ShapeGreen, &ShapeYellow};
+  QLabel **const numbers[] = {&LabelRed, &LabelBlue, &LabelGreen, &LabelYellow};
+  for (std::size_t i = 0; i < std::size(MarkerLooks); ++i)
+    *circles[i] = makeShape(TShapeType::stCircle, MarkerLooks[i].Fill,
+                            {MarkerLooks[i].CircleLeft, MarkerTop, MarkerSize, MarkerSize});
+  for (std::size_t i = 0; i < std::size(MarkerLooks); ++i) {
+    QLabel *number = new QLabel(QStringLiteral("0"), this);
+    number->setGeometry(MarkerNumber.translated(MarkerLooks[i].NumberLeft, 0));
+    number->setAlignment(Qt::AlignCenter);
+    number->setFont(FormFont());
+    QPalette colours = number->palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    number->setPalette(colours);
+    *numbers[i] = number;
+  }
 
   SpeedButtonAbout = new QToolButton(this);
   SpeedButtonAbout->setText(QStringLiteral("&?"));
@@ -80,6 +102,11 @@ void TfrmMainUI::CreateControls() {
   ButtonCounterclockwise = makeButton("반시계 방향", {529, 232, 75, 25});
   ButtonClockwise = makeButton("시계 방향", {605, 232, 75, 25});
   ButtonSymmetrical = makeButton("좌우 대칭", {529, 258, 75, 25});
+  // The transforms' tooltips name their keys.
+  ButtonClockwise->setToolTip(KeyTip(TKeyAction::Clockwise));
+  ButtonCounterclockwise->setToolTip(KeyTip(TKeyAction::Counterclockwise));
+  ButtonSymmetrical->setToolTip(KeyTip(TKeyAction::LeftRight));
+  ButtonFlipVertical->setToolTip(KeyTip(TKeyAction::UpDown));
 
   ListViewPieceList = new TListView(this);
   ListViewPieceList->setGeometry(520, 288, 169, 217);
@@ -143,6 +170,9 @@ void TfrmMainUI::CreateControls() {
     const TControlWords words = ControlWords(which);
     if (words.Name)
       control->setAccessibleName(QString::fromUtf8(words.Name));
-    control->setAccessibleDescription(QString::fromUtf8(words.Description));
+    if (words.Description)
+      control->setAccessibleDescription(QString::fromUtf8(words.Description));
   }
+  // The board tells the keys that work on it.
+  PanelBoard->setAccessibleDescription(BoardKeyWords());
 }

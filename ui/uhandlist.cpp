@@ -25,7 +25,7 @@ void MakeListIcon(const TBitmap &source, TBitmap &target) {
 }
 
 THandList::THandList(TListView *list, TImageList *icons, std::function<void(bool)> stopped)
-    : QObject(list), FList(list), FIcons(icons), FStopped(std::move(stopped)) {
+    : FList(list), FIcons(icons), FStopped(std::move(stopped)) {
   list->installEventFilter(this);
 }
 

@@ -1,6 +1,7 @@
 // The preview beside the board: the chosen piece enlarged.
 #include "ui/upiecepreview.h"
 
+#include "engine/upiece.h"
 #include "toolkit/uimage.h"
 #include "ui/uscreenreader.h"
 
@@ -13,7 +14,7 @@ void TPiecePreview::Show(const TPieceItem &piece, const TBitmap &picture) {
   FImage->Canvas().BrushColor = clFuchsia;
   FImage->Canvas().FillRect(whole);
   FImage->Canvas().StretchDraw(whole, picture);
-  FImage->setAccessibleName(PreviewName(&piece));
+  FImage->setAccessibleName(PreviewName(piece.FData));
 }
 
 void TPiecePreview::Clear() {

@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "engine/uplaymorvane.h"
+#include "engine/ugameview.h"
+#include "engine/upiece.h"
 #include "ui/uteams.h"
 
 namespace {
@@ -95,17 +96,18 @@ QString ReasonWords(TPlacement placement) {
 }
 
 // Every player's squares left, and who gave up: "빨강 84칸, 파랑 89칸 포기".
-QString Squares(const TPlayMorvane &game) {
+QString Squares(const TGameView &game) {
   QStringList players;
-  for (const auto &player : game.FPlayers->FItems)
-    players << TeamWords(player->FTeam) + QStringLiteral(" %1칸").arg(player->RemainingSquares()) +
-                   (player->FPlaying ? QString() : QStringLiteral(" 포기"));
+  for (const TStanding &player : game.Standings())
+    players << TeamWords(player.Team) + QStringLiteral(" %1칸").arg(player.SquaresLeft) +
+                   (player.Playing ? QString() : QStringLiteral(" 포기"));
   return players.join(QStringLiteral(", "));
 }
 
-// The player to move's squares left, or -1 with nobody to move.
-int32_t SquaresToMove(const TPlayMorvane *game) {
-  return game && game->FCurrentPlayer ? game->FCurrentPlayer->RemainingSquares() : -1;
+// "놓을 수 있음", or why not: the verdict on the keyboard's cell.
+QString VerdictOnCell(const TVerdict &verdict) {
+  return verdict.Fits() ? QStringLiteral("놓을 수 있음")
+                        : QStringLiteral("놓을 수 없음: ") + VerdictWords(verdict);
 }
 
 } // namespace
@@ -138,20 +140,10 @@ QString HandItemWords(int32_t position, int32_t count, const int32_t *grid) {
   return QStringLiteral("%1 / %2, ").arg(position + 1).arg(count) + PieceWords(grid);
 }
 
-QString PlacementWords(const TPlayMorvane &game, TPoint cell) {
-  const std::optional<TPlacement> placement = game.PlacementAt(cell);
-  if (!placement)
-    return {};
-  const QString words = ReasonWords(*placement);
-  if (*placement == TPlacement::CoversWall)
-    for (int32_t k = 0; k < PieceGridCells; ++k) {
-      const TPoint square{cell.X - PieceCenter + k / PieceGridSize,
-                          cell.Y - PieceCenter + k % PieceGridSize};
-      if ((game.FCurrentPiece->FData[k] & cfBlock) &&
-          game.CellAt(square).Kind == TCellContent::Wall)
-        return words + QStringLiteral(" (") + CellName(square) + QLatin1Char(')');
-    }
-  return words;
+QString VerdictWords(const TVerdict &verdict) {
+  const QString words = ReasonWords(verdict.Placement);
+  return verdict.Wall ? words + QStringLiteral(" (") + CellName(*verdict.Wall) + QLatin1Char(')')
+                      : words;
 }
 
 TControlWords ControlWords(TNamedControl control) {
@@ -172,10 +164,7 @@ TControlWords ControlWords(TNamedControl control) {
     return {nullptr, "둘 차례인 사람이 가진 조각. 조각마다 순서, 크기와 모양, 줄마다 칸을 "
                      "읽습니다. 화살표 키로 고르고, N으로 놓을 칸을 찾거나 Tab으로 판에 갑니다."};
   case TNamedControl::Board:
-    return {"게임판", "칸을 옮기면 고른 조각의 가운데 칸이 따라갑니다. N과 Shift+N은 조각을 놓을 "
-                      "수 있는 다음 칸과 앞 칸, C와 Shift+C는 열린 모서리, 화살표는 한 칸, Home과 "
-                      "End는 줄의 처음과 끝, Page Up과 Page Down은 다섯 줄, Ctrl+Home과 Ctrl+End는 "
-                      "판의 모서리로 갑니다. Enter나 Space로 놓고, S는 점수, W는 벽을 읽습니다."};
+    return {"게임판", nullptr};
   case TNamedControl::BoardPicture:
     return {"판 그림", "마우스 단추를 떼는 칸에 고른 조각의 가운데 칸이 놓입니다."};
   case TNamedControl::FloatingPicture:
@@ -187,25 +176,21 @@ TControlWords ControlWords(TNamedControl control) {
   case TNamedControl::Marker:
     return {nullptr, "손에 남은 칸 수. 검은 테두리가 있는 색이 둘 차례입니다."};
   }
-  return {nullptr, ""};
+  return {nullptr, nullptr};
 }
 
-QString CellWords(const TPlayMorvane *game, TPoint cell, bool keyboardCell) {
-  QString words = CellName(cell);
-  if (!game)
-    return words;
-  const TCellContent content = game->CellAt(cell);
+QString CellWords(const TGameView &game, TPoint cell, bool keyboardCell) {
+  const TCellContent content = game.CellAt(cell);
   const QString team = TeamWords(content.Team);
   const QString what[] = {QStringLiteral("빈 칸"), QStringLiteral("벽"),
                           team + QStringLiteral(" 조각"), team + QStringLiteral(" 시작 칸")};
-  const std::optional<TPlacement> placement = keyboardCell ? game->PlacementAt(cell) : std::nullopt;
+  const std::optional<TVerdict> verdict = keyboardCell ? game.PlacementAt(cell) : std::nullopt;
+  QString words = CellName(cell);
   // With a piece on the cell the verdict matters most; an empty cell goes without saying.
-  if (!placement || content.Kind != TCellContent::Empty)
+  if (!verdict || content.Kind != TCellContent::Empty)
     words += QStringLiteral(", ") + what[content.Kind];
-  if (placement)
-    words += *placement == TPlacement::Fits
-                 ? QStringLiteral(", 놓을 수 있음")
-                 : QStringLiteral(", 놓을 수 없음: ") + PlacementWords(*game, cell);
+  if (verdict)
+    words += QStringLiteral(", ") + VerdictOnCell(*verdict);
   return words;
 }
 
@@ -213,8 +198,8 @@ QString CentreSquareWords() {
   return QStringLiteral("조각 가운데 자리");
 }
 
-QString NoFitWords(const TPlayMorvane &game) {
-  if (!game.FCurrentPiece)
+QString NoFitWords(const TGameView &game) {
+  if (!game.Chosen())
     return QStringLiteral("고른 조각이 없습니다");
   return game.FitsInSomeOrientation()
              ? QStringLiteral("이대로는 놓을 곳이 없습니다. 돌리거나 뒤집으면 놓을 곳이 있습니다")
@@ -226,60 +211,52 @@ QString CornerWords(int32_t found, int32_t count) {
                     : QStringLiteral("열린 모서리 %1곳 중 %2번째").arg(count).arg(found);
 }
 
-QString ScoreWords(const TPlayMorvane &game) {
-  if (game.FPlayers->FItems.empty())
+QString ScoreWords(const TGameView &game) {
+  if (game.Standings().empty())
     return QStringLiteral("시작한 판이 없습니다");
   return Squares(game) + QStringLiteral(". ") +
-         (game.FCurrentPlayer ? TeamWords(game.FCurrentPlayer->FTeam) + QStringLiteral(" 차례")
-                              : QStringLiteral("판이 끝났습니다"));
+         (game.TeamToMove() ? TeamWords(game.TeamToMove()) + QStringLiteral(" 차례")
+                            : QStringLiteral("판이 끝났습니다"));
 }
 
-QString WallWords(const TPlayMorvane &game) {
-  std::vector<TPoint> walls;
-  for (int32_t row = 0; row < BoardPlaySize; ++row)
-    for (int32_t column = 0; column < BoardPlaySize; ++column)
-      if (game.CellAt({row, column}).Kind == TCellContent::Wall)
-        walls.push_back({row, column});
+QString WallWords(const TGameView &game) {
+  const std::vector<TPoint> walls = game.Walls();
   return walls.empty() ? QStringLiteral("판 안에 벽이 없습니다")
                        : QStringLiteral("벽 %1개: ").arg(walls.size()) + CellList(walls);
 }
 
-QString TransformWords(const TPlayMorvane &game, TTransform transform,
+QString TransformWords(const TGameView &game, TTransform transform,
                        std::optional<TPoint> keyboardCell) {
-  if (!game.FCurrentPiece)
+  if (!game.Chosen())
     return QStringLiteral("고른 조각이 없습니다");
   const QString done[] = {QStringLiteral("시계 방향으로 돌림"),
                           QStringLiteral("반시계 방향으로 돌림"), QStringLiteral("좌우로 뒤집음"),
                           QStringLiteral("위아래로 뒤집음")};
-  QString sentence = done[static_cast<int>(transform)] + QStringLiteral(". ") +
-                     PieceWords(game.FCurrentPiece->FData);
+  QString sentence =
+      done[static_cast<int>(transform)] + QStringLiteral(". ") + PieceWords(game.Chosen()->FData);
   if (keyboardCell)
-    sentence += QStringLiteral(". ") +
-                (game.PlacementAt(*keyboardCell) == TPlacement::Fits
-                     ? QStringLiteral("놓을 수 있음")
-                     : QStringLiteral("놓을 수 없음: ") + PlacementWords(game, *keyboardCell));
+    sentence += QStringLiteral(". ") + VerdictOnCell(*game.PlacementAt(*keyboardCell));
   return sentence;
 }
 
-QString RefusedDropWords(const TPlayMorvane &game, TPoint cell) {
-  return game.FCurrentPiece ? QStringLiteral("놓을 수 없습니다: ") + PlacementWords(game, cell)
-                            : QStringLiteral("고른 조각이 없습니다");
+QString RefusedDropWords(const TGameView &game) {
+  const std::optional<TDropAttempt> attempt = game.LastAttempt();
+  return attempt ? QStringLiteral("놓을 수 없습니다: ") + VerdictWords(attempt->Verdict)
+                 : QStringLiteral("고른 조각이 없습니다");
 }
 
-QString DropWords(const TDropRecord &drop, int32_t squaresLeft) {
-  // "점" ends in a consonant, every other shape's name in a vowel.
-  const QString object = drop.Shape == 0 ? QStringLiteral("을 ") : QStringLiteral("를 ");
-  return TeamWords(drop.Team) + QStringLiteral(", ") + PieceName(drop.Shape, drop.Squares) +
-         object + CellList(drop.Cells) +
-         QStringLiteral("에 놓았습니다. 남은 칸 %1.").arg(squaresLeft);
+QString MoveWords(const TMove &move) {
+  // Every colour's name ends in a consonant; "점" does too, every other shape's name in a vowel.
+  if (move.Kind == TMove::GiveUp)
+    return TeamWords(move.Team) +
+           QStringLiteral("이 포기했습니다. 남은 칸 %1.").arg(move.SquaresLeft);
+  const QString object = move.Shape == 0 ? QStringLiteral("을 ") : QStringLiteral("를 ");
+  return TeamWords(move.Team) + QStringLiteral(", ") + PieceName(move.Shape, move.Squares) +
+         object + CellList(move.Cells) +
+         QStringLiteral("에 놓았습니다. 남은 칸 %1.").arg(move.SquaresLeft);
 }
 
-QString GiveUpWords(int32_t team, int32_t squaresLeft) {
-  // Every colour's name ends in a consonant.
-  return TeamWords(team) + QStringLiteral("이 포기했습니다. 남은 칸 %1.").arg(squaresLeft);
-}
-
-QString GameOverWords(const TPlayMorvane &game) {
+QString GameOverWords(const TGameView &game) {
   return QStringLiteral("판이 끝났습니다. ") + Squares(game) + QLatin1Char('.');
 }
 
@@ -287,36 +264,39 @@ QString ListEndWords(bool last) {
   return last ? QStringLiteral("목록 끝") : QStringLiteral("목록 처음");
 }
 
-QString ListName(const TPlayMorvane *game) {
+QString ListName(const TGameView &game) {
   const QString hand = QStringLiteral("가진 조각");
-  if (SquaresToMove(game) < 0)
+  const int32_t team = game.TeamToMove();
+  if (!team)
     return hand;
-  QString name = QStringLiteral("%1 차례, 남은 칸 %2: ")
-                     .arg(QString::fromUtf8(KoreanTeamName(game->FCurrentPlayer->FTeam)))
-                     .arg(SquaresToMove(game)) +
-                 hand;
-  if (!game->FCurrentPiece)
+  int32_t squaresLeft = 0;
+  for (const TStanding &player : game.Standings())
+    if (player.Team == team)
+      squaresLeft = player.SquaresLeft;
+  QString name =
+      QStringLiteral("%1 차례, 남은 칸 %2: ").arg(TeamWords(team)).arg(squaresLeft) + hand;
+  if (!game.Chosen())
     name += QStringLiteral(", 고른 조각 없음");
   return name;
 }
-QString MarkerName(const TPlayMorvane *game, int32_t team) {
-  const TPlayUser *player = nullptr;
-  if (game)
-    for (const auto &candidate : game->FPlayers->FItems)
-      if (candidate->FTeam == team)
-        player = candidate.get();
-  QString name = QString::fromUtf8(KoreanTeamName(team));
-  if (player) {
-    if (player == game->FCurrentPlayer)
-      name += QStringLiteral(" (차례)");
-    else if (!player->FPlaying)
+
+QString MarkerName(const TGameView &game, int32_t team, bool outlined) {
+  QString name = TeamWords(team);
+  for (const TStanding &player : game.Standings()) {
+    if (player.Team != team)
+      continue;
+    // The outline stays on the player who was to move when a game is stopped.
+    if (outlined)
+      name += game.TeamToMove() == team ? QStringLiteral(" (차례)")
+                                        : QStringLiteral(" (멈춘 판의 차례)");
+    else if (!player.Playing)
       name += QStringLiteral(" (포기)");
-    name += QStringLiteral(": 남은 칸 %1").arg(player->RemainingSquares());
+    name += QStringLiteral(": 남은 칸 %1").arg(player.SquaresLeft);
   }
   return name;
 }
 
-QString PreviewName(const TPieceItem *piece) {
-  return piece ? QStringLiteral("미리 보기, ") + PieceWords(piece->FData)
-               : QStringLiteral("미리 보기: 고른 조각 없음");
+QString PreviewName(const int32_t *grid) {
+  return grid ? QStringLiteral("미리 보기, ") + PieceWords(grid)
+              : QStringLiteral("미리 보기: 고른 조각 없음");
 }

@@ -1,19 +1,19 @@
-// The four colours as the main window shows and names them.
+// The four colours as the players read their names.
 #include "ui/uteams.h"
 
 #include "engine/ugameboard.h"
 
-const std::array<TTeamLook, 4> TeamLooks = {{
-    {tmRed, "Red", "빨강", RGBColor(255, 0, 0), 540, 546},
-    {tmBlue, "Blue", "파랑", RGBColor(0, 0, 255), 572, 577},
-    {tmGreen, "Green", "초록", RGBColor(0, 255, 0), 604, 609},
-    {tmYellow, "Yellow", "노랑", RGBColor(255, 255, 0), 636, 642},
+const std::array<TTeamNames, 4> TeamNames = {{
+    {tmRed, "Red", "빨강"},
+    {tmBlue, "Blue", "파랑"},
+    {tmGreen, "Green", "초록"},
+    {tmYellow, "Yellow", "노랑"},
 }};
 
-const TTeamLook &TeamLook(int32_t team) {
-  return TeamLooks[TeamIndex(team)];
+const char *EnglishTeamName(int32_t team) {
+  return TeamIndex(team) < 0 ? "" : TeamNames[TeamIndex(team)].English;
 }
 
 const char *KoreanTeamName(int32_t team) {
-  return TeamIndex(team) < 0 ? "" : TeamLook(team).KoreanName;
+  return TeamIndex(team) < 0 ? "" : TeamNames[TeamIndex(team)].Korean;
 }

@@ -1,26 +1,20 @@
-// The four colours as the main window shows and names them: one row per team, in turn order.
+// The four colours as the players read their names: one row per team, in turn order.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "toolkit/ubitmap.h"
-
-struct TTeamLook {
+struct TTeamNames {
   int32_t Team;
   // As the winner's message names the colour.
-  const char *EnglishName;
+  const char *English;
   // As everything else the players read names it.
-  const char *KoreanName;
-  // The marker's circle: its fill and its left edge; its number is centred on it.
-  TColor Fill;
-  int32_t CircleLeft;
-  int32_t LabelLeft;
+  const char *Korean;
 };
 
-extern const std::array<TTeamLook, 4> TeamLooks;
+extern const std::array<TTeamNames, 4> TeamNames;
 
-// The row of a team; the team must be exactly one of the four.
-const TTeamLook &TeamLook(int32_t team);
-// The Korean name of a team's colour; empty for a value that is not exactly one team.
+// The English name of a team's colour, as the winner's message has it; the Korean name, as
+// everything else has it. Empty for a value that is not exactly one team.
+const char *EnglishTeamName(int32_t team);
 const char *KoreanTeamName(int32_t team);

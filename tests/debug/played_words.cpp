@@ -12,9 +12,7 @@ std::set<int32_t> WordsOfPlay(int32_t gamesPerMode, uint32_t seed) {
   for (const uint8_t mode : {gmTwoPlayers, gmFourPlayers})
     for (int32_t game = 0; game < gamesPerMode; ++game) {
       TRandomPlayer random(seed + static_cast<uint32_t>(game));
-      TMorvaneBoard board;
-      // After the board's own seeding from the clock, so the walls repeat too.
-      RandomSeed(seed + static_cast<uint32_t>(game));
+      TMorvaneBoard board(seed + static_cast<uint32_t>(game));
       board.InitBoard(mode);
       TPlayerList players;
       players.SetupPlayers(mode);

@@ -54,8 +54,7 @@ TEST(BoardSetUp, NewBoardIsTheRingAroundAnEmptyInterior) {
 
 TEST_P(BoardSetUp, StartWordsRingAndWalls) {
   const TSetUpCase &setUp = GetParam();
-  RandomSeed(1);
-  TMorvaneBoard board;
+  TMorvaneBoard board(1);
   board.InitBoard(setUp.Mode);
 
   const std::vector<std::pair<std::pair<int32_t, int32_t>, int32_t>> starts = {
@@ -95,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &test) { return test.param.Name; });
 
 TEST(BoardSetUp, RandomWallsDifferFromGameToGameAndRepeatWithTheSeed) {
-  TMorvaneBoard board;
-  RandomSeed(7);
+  TMorvaneBoard board(7);
   board.InitBoard(gmTwoPlayers);
   const auto first = InteriorWalls(board.Cells);
   board.InitBoard(gmTwoPlayers);
@@ -104,7 +102,13 @@ TEST(BoardSetUp, RandomWallsDifferFromGameToGameAndRepeatWithTheSeed) {
   EXPECT_NE(first, second);
   EXPECT_EQ(static_cast<int32_t>(second.size()), RandomWallCount);
 
-  RandomSeed(7);
+  board.FRandom.Seed(7);
+  board.InitBoard(gmTwoPlayers);
+  EXPECT_EQ(InteriorWalls(board.Cells), first);
+  // Each board has a source of its own: another board's games do not move it on.
+  TMorvaneBoard other(7);
+  board.FRandom.Seed(7);
+  other.InitBoard(gmTwoPlayers);
   board.InitBoard(gmTwoPlayers);
   EXPECT_EQ(InteriorWalls(board.Cells), first);
 }
@@ -135,11 +139,11 @@ TEST_P(RandomRangeDraws, StayInTheHalfOpenRangeWhateverTheOrder) {
   const auto [a, b] = GetParam();
   const int64_t lo = std::min(a, b);
   const int64_t hi = std::max(a, b);
-  RandomSeed(3);
+  TRandomSource random(3);
   std::set<int32_t> seen;
   std::vector<int32_t> drawn;
   for (int32_t k = 0; k < 2000; ++k) {
-    const int32_t value = RandomRange(a, b);
+    const int32_t value = RandomRange(random, a, b);
     ASSERT_GE(value, lo);
     ASSERT_LT(value, hi);
     seen.insert(value);
@@ -149,9 +153,9 @@ TEST_P(RandomRangeDraws, StayInTheHalfOpenRangeWhateverTheOrder) {
     EXPECT_EQ(static_cast<int64_t>(seen.size()), hi - lo);
   }
 
-  RandomSeed(3);
+  random.Seed(3);
   for (const int32_t value : drawn)
-    ASSERT_EQ(RandomRange(b, a), value);
+    ASSERT_EQ(RandomRange(random, b, a), value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, RandomRangeDraws,
@@ -161,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Bounds, RandomRangeDraws,
 
 TEST(RandomRange, EqualBoundsGiveThatValueWithoutDrawing) {
   for (const int32_t a : {7, 0, -1, IntMin, IntMax}) {
-    RandomSeed(11);
-    const int32_t expected = RandomRange(0, 1000000);
-    RandomSeed(11);
-    EXPECT_EQ(RandomRange(a, a), a);
-    EXPECT_EQ(RandomRange(0, 1000000), expected) << "the generator moved on for " << a;
+    TRandomSource random(11);
+    const int32_t expected = RandomRange(random, 0, 1000000);
+    random.Seed(11);
+    EXPECT_EQ(RandomRange(random, a, a), a);
+    EXPECT_EQ(RandomRange(random, 0, 1000000), expected) << "the generator moved on for " << a;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "tests/engine/controller_journal.h"
 #include "tests/support/ucontrollermoves.h"
+#include "tests/support/ucontrollerprobe.h"
 #include "tests/support/ugameinvariants.h"
 #include "tests/support/urandomplayer.h"
 
@@ -32,7 +33,7 @@ void PlayRandomGame(TPlayMorvane &ctl, uint8_t mode, uint32_t seed) {
   ctl.GameStart(mode);
   ASSERT_EQ(invariants.GameStarted(), "");
   ASSERT_EQ(invariants.Check(), "");
-  while (ctl.FCurrentPlayer) {
+  while (ctl.View().TeamToMove()) {
     if (!player.PlayTurn(moves))
       ctl.GiveUp();
     ASSERT_EQ(invariants.Check(), "");
@@ -42,7 +43,7 @@ void PlayRandomGame(TPlayMorvane &ctl, uint8_t mode, uint32_t seed) {
 // The player with the fewest squares left; a tie goes to the earlier colour in turn order.
 std::string ExpectedWinner(const TPlayMorvane &ctl) {
   const TPlayUser *winner = nullptr;
-  for (const auto &player : ctl.FPlayers->FItems)
+  for (const auto &player : TControllerProbe::Players(ctl).FItems)
     if (!winner || SquaresInHand(*player) < SquaresInHand(*winner))
       winner = player.get();
   return PlayerName(winner);
@@ -63,7 +64,7 @@ class ControllerRandomGame : public testing::TestWithParam<TGameCase> {};
 
 TEST_P(ControllerRandomGame, EndsWithTheFewestSquaresWinning) {
   TRig rig;
-  RandomSeed(GetParam().Seed); // after the board's constructor, which seeds from the clock
+  TControllerProbe::Board(rig.Ctl).FRandom.Seed(GetParam().Seed);
   PlayRandomGame(rig.Ctl, GetParam().Mode, GetParam().Seed);
   if (HasFatalFailure())
     return;
@@ -77,7 +78,7 @@ TEST_P(ControllerRandomGame, EndsWithTheFewestSquaresWinning) {
                           [](const std::string &e) { return e.starts_with("OnPlayEnd"); }),
             1);
   // The game was played, not given up at once: every colour has pieces on the board.
-  for (const auto &player : rig.Ctl.FPlayers->FItems)
+  for (const auto &player : TControllerProbe::Players(rig.Ctl).FItems)
     EXPECT_LT(SquaresInHand(*player), PieceSetSquares) << PlayerName(player.get());
 }
 
@@ -93,12 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ControllerRandomGame,
 
 TEST(ControllerNoHandlers, PlaysAWholeGame) {
   TBitmap board;
-  TPlayMorvane ctl(nullptr);
-  RandomSeed(4);
+  TPlayMorvane ctl;
   ctl.SetBoardBitmap(&board);
   ctl.DisplayIntro();
   PlayRandomGame(ctl, gmFourPlayers, 4);
-  EXPECT_EQ(ctl.FCurrentPlayer, nullptr);
+  EXPECT_EQ(ctl.View().TeamToMove(), 0);
 }
 
 } // namespace

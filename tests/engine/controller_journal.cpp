@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "tests/support/ucontrollerprobe.h"
+
 std::string PlayerName(const TPlayUser *player) {
   return player ? TeamName(player->FTeam) : "none";
 }
@@ -19,7 +21,7 @@ void TJournal::ShowBoard(const int32_t *words) {
 
 void TJournal::ShowPiece(const int32_t *words) {
   const TPieceItem *shown = nullptr;
-  for (const auto &player : FController.FPlayers->FItems)
+  for (const auto &player : TControllerProbe::Players(FController).FItems)
     for (const auto &piece : player->FPieces->FItems)
       if (piece->FData == words)
         shown = piece.get();
@@ -66,7 +68,7 @@ void TJournal::Raised(std::string entry) {
 }
 
 std::string TJournal::BoardName(const int32_t *words) const {
-  return words == FController.FBoard->Cells ? "board" : "?";
+  return words == FController.View().Cells() ? "board" : "?";
 }
 
 std::string TJournal::PieceName(const TPieceItem *piece) const {

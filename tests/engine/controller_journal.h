@@ -66,6 +66,6 @@ public:
   TRig &operator=(const TRig &) = delete;
 
   TBitmap Board;
-  TPlayMorvane Ctl{nullptr};
+  TPlayMorvane Ctl;
   TJournal Journal{Ctl};
 };

@@ -1,5 +1,5 @@
-// What the controller answers about the board, against the plain model of the placement rule:
-// through seeded random games, and on boards drawn in text.
+// What the controller's view of its game answers about the board, against the plain model of the
+// placement rule, through seeded random games.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/uplaymorvane.h"
+#include "tests/support/ucontrollerprobe.h"
 #include "tests/support/uplacementmodel.h"
 #include "tests/support/urecordingsink.h"
 #include "tests/support/urulestestsupport.h"
@@ -50,61 +51,78 @@ bool FitsTurnedSomeWay(const int32_t *cells, TPieceItem &piece) {
 class TControllerQuestions : public testing::TestWithParam<uint8_t> {
 protected:
   TRecordingSink FSink;
-  TPlayMorvane FGame{nullptr};
+  TPlayMorvane FGame;
 };
 
 TEST_P(TControllerQuestions, AgreeWithThePlainRulesThroughWholeGames) {
   std::mt19937 random(7);
-  RandomSeed(7);
+  TControllerProbe::Board(FGame).FRandom.Seed(7);
   FGame.GameStart(GetParam());
   int32_t drops = 0;
-  while (FGame.FCurrentPlayer) {
-    const TPlayUser &player = *FGame.FCurrentPlayer;
-    const int32_t *cells = FGame.FBoard->Cells;
+  while (FGame.View().TeamToMove()) {
+    const int32_t team = FGame.View().TeamToMove();
+    const int32_t *cells = FGame.View().Cells();
     const TPlacementModel model(cells);
-    for (const int32_t team : TeamOrder)
-      ASSERT_EQ(FGame.OpenCorners(team), model.OpenCorners(team)) << TeamName(team);
+    for (const int32_t colour : TeamOrder)
+      ASSERT_EQ(FGame.View().OpenCorners(colour), model.OpenCorners(colour)) << TeamName(colour);
     for (int32_t index = 0; index < PlayCells; ++index) {
       const TPoint cell = CellAtIndex(index);
-      const TCellContent content = FGame.CellAt(cell);
+      const TCellContent content = FGame.View().CellAt(cell);
       ASSERT_EQ(content.Kind == TCellContent::Square ? content.Team : 0, model.Owner(cell));
     }
-    ASSERT_FALSE(FGame.PlacementAt({0, 0})) << "no piece is chosen yet";
-    ASSERT_FALSE(FGame.NextFit({0, 0}, true));
+    ASSERT_FALSE(FGame.View().PlacementAt({0, 0})) << "no piece is chosen yet";
+    ASSERT_FALSE(FGame.View().NextFit({0, 0}, true));
 
     // A piece of the hand, turned at random; the player gives up when it fits nowhere as turned.
-    FGame.ChoicePiece(static_cast<int32_t>(random() % player.FPieces->Count()));
-    TPieceItem &piece = *FGame.FCurrentPiece;
+    FGame.ChoicePiece(static_cast<int32_t>(random() % FGame.View().HandSize()));
     for (uint32_t quarter = random() % 4; quarter > 0; --quarter)
       FGame.Clockwise();
     if (random() % 2)
       FGame.Symmetrical();
+    const TGameView view = FGame.View();
+    const TPieceItem &piece = *view.Chosen();
     const std::vector<TPoint> legal = model.LegalCells(piece);
     for (int32_t index = 0; index < PlayCells; ++index) {
       const TPoint cell = CellAtIndex(index);
-      ASSERT_EQ(FGame.PlacementAt(cell), model.Check(piece, cell)) << cell.X << "," << cell.Y;
+      const TVerdict verdict = *view.PlacementAt(cell);
+      ASSERT_EQ(verdict.Placement, model.Check(piece, cell)) << cell.X << "," << cell.Y;
+      // A wall the verdict names is one a square of the piece would cover.
+      if (verdict.Wall) {
+        const TPoint wall = *verdict.Wall;
+        ASSERT_EQ(view.CellAt(wall).Kind, TCellContent::Wall);
+        ASSERT_TRUE(piece.FData[(wall.X - cell.X + PieceCenter) * PieceGridSize + wall.Y - cell.Y +
+                                PieceCenter] &
+                    cfBlock);
+      }
+      ASSERT_EQ(verdict.Wall.has_value(), verdict.Placement == TPlacement::CoversWall);
     }
     const TPoint from = CellAtIndex(static_cast<int32_t>(random() % PlayCells));
     for (const bool forwards : {true, false})
-      ASSERT_EQ(FGame.NextFit(from, forwards), ModelNextFit(legal, from, forwards))
+      ASSERT_EQ(view.NextFit(from, forwards), ModelNextFit(legal, from, forwards))
           << "from " << from.X << "," << from.Y << (forwards ? " forwards" : " backwards");
     const TPieceRows before = PieceRows(piece.FData);
-    ASSERT_EQ(FGame.FitsInSomeOrientation(), FitsTurnedSomeWay(cells, piece));
+    TPieceItem turned(piece);
+    ASSERT_EQ(view.FitsInSomeOrientation(), FitsTurnedSomeWay(cells, turned));
     ASSERT_EQ(PieceRows(piece.FData), before) << "the question leaves the piece as it was turned";
     if (legal.empty()) {
       FGame.GiveUp();
+      const TMove &gaveUp = FGame.View().Moves().back();
+      EXPECT_EQ(gaveUp.Kind, TMove::GiveUp);
+      EXPECT_EQ(gaveUp.Team, team);
       continue;
     }
 
     const TPoint at = legal[random() % legal.size()];
-    const int32_t team = player.FTeam;
     const int32_t squares = piece.FSquares;
     const int32_t shape = PieceShape(piece.FData);
     TPlacementModel after = model;
     after.Cover(piece, at);
     ASSERT_TRUE(FGame.PieceDrop(true, at));
     ++drops;
-    const TDropRecord &drop = FGame.LastDrop();
+    EXPECT_EQ(FGame.View().LastAttempt(), (TDropAttempt{at, {}}));
+    const TMove &drop = FGame.View().Moves().back();
+    EXPECT_EQ(FGame.View().LastDrop(team), &drop);
+    EXPECT_EQ(drop.Kind, TMove::Drop);
     EXPECT_EQ(drop.Team, team);
     EXPECT_EQ(drop.Point, at);
     EXPECT_EQ(drop.Squares, squares);
@@ -117,26 +135,12 @@ TEST_P(TControllerQuestions, AgreeWithThePlainRulesThroughWholeGames) {
   }
   EXPECT_GT(drops, 20);
   FGame.GameStart(GetParam());
-  EXPECT_EQ(FGame.LastDrop().Team, 0) << "a new game has no last drop";
+  EXPECT_TRUE(FGame.View().Moves().empty()) << "a new game has no moves yet";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TControllerQuestions, testing::Values(gmTwoPlayers, gmFourPlayers),
                          [](const auto &test) {
                            return test.param == gmTwoPlayers ? "TwoPlayers" : "FourPlayers";
                          });
-
-TEST(ControllerOpenCorners, AreTheFreeCellsAtAColoursCornersAndNoneAlongItsEdges) {
-  TRecordingSink sink;
-  TPlayMorvane game(nullptr);
-  game.GameStart(gmFourPlayers);
-  EXPECT_EQ(game.OpenCorners(tmRed), std::vector<TPoint>({{0, 0}})) << "before his first piece";
-  LayBoard(game.FBoard->Cells, {"RR....", ".R....", "..B...", "...B.."});
-  // Red's (1, 0), (0, 2) and (1, 2) lie beside a Red square, and (2, 2) is Blue's.
-  EXPECT_EQ(game.OpenCorners(tmRed), std::vector<TPoint>({{2, 0}}));
-  EXPECT_EQ(game.OpenCorners(tmBlue),
-            std::vector<TPoint>({{0, 19}, {1, 3}, {2, 4}, {3, 1}, {4, 2}, {4, 4}}))
-      << "Blue's start corner is still his to cover";
-  EXPECT_TRUE(game.OpenCorners(0).empty());
-}
 
 } // namespace

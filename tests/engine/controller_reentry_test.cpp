@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/engine/controller_journal.h"
+#include "tests/support/ucontrollerprobe.h"
 #include "tests/support/ugameinvariants.h"
 
 namespace {
@@ -188,8 +189,8 @@ TEST_P(ControllerReentry, OperationGoesOnOnlyWhileWhoPlaysIsUnchanged) {
   EXPECT_EQ(c.Operation(ctl), c.Result);
   const TEntries journal = rig.Journal.Take();
   EXPECT_EQ(journal, c.Journal);
-  EXPECT_EQ(PlayerName(ctl.FCurrentPlayer), c.Current);
-  EXPECT_EQ(rig.Journal.PieceName(ctl.FCurrentPiece), c.Chosen);
+  EXPECT_EQ(PlayerName(TControllerProbe::CurrentPlayer(ctl)), c.Current);
+  EXPECT_EQ(rig.Journal.PieceName(TControllerProbe::CurrentPiece(ctl)), c.Chosen);
   if (std::find(journal.begin(), journal.end(), "Log(GameStart)") != journal.end()) {
     EXPECT_EQ(invariants.GameStarted(), "");
   }

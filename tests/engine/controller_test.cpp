@@ -12,6 +12,7 @@
 
 #include "render/ugraphicprc.h"
 #include "tests/engine/controller_journal.h"
+#include "tests/support/ucontrollerprobe.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ const char *StateName(TState state) {
 }
 
 TState StateOf(const TPlayMorvane &ctl) {
-  if (!ctl.FCurrentPlayer)
+  if (!TControllerProbe::CurrentPlayer(ctl))
     return TState::Idle;
-  return ctl.FCurrentPiece ? TState::Chosen : TState::Running;
+  return TControllerProbe::CurrentPiece(ctl) ? TState::Chosen : TState::Running;
 }
 
 // The covered cells of a piece's 7 x 7 grid, row by row.
@@ -54,11 +55,11 @@ TSquareList Squares(const TPieceItem *piece) {
 }
 
 int32_t Cell(const TPlayMorvane &ctl, int32_t row, int32_t column) {
-  return ctl.FBoard->Cells[row * BoardGridSize + column];
+  return TControllerProbe::Board(ctl).Cells[row * BoardGridSize + column];
 }
 
 std::vector<int32_t> BoardWords(const TPlayMorvane &ctl) {
-  return {ctl.FBoard->Cells, ctl.FBoard->Cells + BoardGridCells};
+  return {TControllerProbe::Board(ctl).Cells, TControllerProbe::Board(ctl).Cells + BoardGridCells};
 }
 
 // Whether the picture shows the tile at the play-area cell, where the tile is not transparent.
@@ -85,28 +86,28 @@ const TEntries FourPlayerStart = {"Log(GameStart)", "ShowBoard(board)", "OnChang
 TEST(ControllerGame, TwoPlayerGameReportsEachStepInOrder) {
   TRig rig;
   TPlayMorvane &ctl = rig.Ctl;
-  ASSERT_EQ(ctl.FRenderer->FCellSize, (TPoint{CellPixels, CellPixels}));
+  ASSERT_EQ(TControllerProbe::Renderer(ctl).FCellSize, (TPoint{CellPixels, CellPixels}));
 
   ctl.GameStart(gmTwoPlayers);
   EXPECT_EQ(rig.Journal.Take(), (TEntries{"Log(GameStart)", "ShowBoard(board)",
                                           "OnChangePlayer(Red)", "OnBoardChange(board)"}));
-  ASSERT_EQ(ctl.FPlayers->FItems.size(), 2u);
-  EXPECT_EQ(PlayerName(ctl.FPlayers->FItems[1].get()), "Yellow");
-  for (const auto &player : ctl.FPlayers->FItems) {
+  ASSERT_EQ(TControllerProbe::Players(ctl).FItems.size(), 2u);
+  EXPECT_EQ(PlayerName(TControllerProbe::Players(ctl).FItems[1].get()), "Yellow");
+  for (const auto &player : TControllerProbe::Players(ctl).FItems) {
     EXPECT_EQ(player->FPieces->Count(), PieceCount);
     EXPECT_EQ(player->RemainingSquares(), PieceSetSquares);
   }
-  TPlayUser *red = ctl.FPlayers->FItems[0].get();
+  TPlayUser *red = TControllerProbe::Players(ctl).FItems[0].get();
 
   ctl.ChoicePiece(1);
   EXPECT_EQ(rig.Journal.Take(), (TEntries{"Log(ChoicePiece - Piece Index : 1)", "ShowPiece(Red 1)",
                                           "OnChoicePiece(Red 1)"}));
-  EXPECT_EQ(Squares(ctl.FCurrentPiece), (TSquareList{{2, 3}, {3, 3}}));
+  EXPECT_EQ(Squares(TControllerProbe::CurrentPiece(ctl)), (TSquareList{{2, 3}, {3, 3}}));
 
   ctl.Clockwise();
   EXPECT_EQ(rig.Journal.Take(),
             (TEntries{"Log(시계 방향)", "ShowPiece(Red 1)", "OnChoicePiece(Red 1)"}));
-  EXPECT_EQ(Squares(ctl.FCurrentPiece), (TSquareList{{3, 3}, {3, 4}}));
+  EXPECT_EQ(Squares(TControllerProbe::CurrentPiece(ctl)), (TSquareList{{3, 3}, {3, 4}}));
 
   const std::vector<int32_t> startBoard = BoardWords(ctl);
   EXPECT_FALSE(ctl.PieceDrop(false, {260, 30}));
@@ -124,9 +125,10 @@ TEST(ControllerGame, TwoPlayerGameReportsEachStepInOrder) {
   EXPECT_EQ(Cell(ctl, 1, 2), tmRed | cfBlock);
   EXPECT_EQ(red->FPieces->Count(), PieceCount - 1);
   EXPECT_EQ(red->RemainingSquares(), PieceSetSquares - 2);
-  EXPECT_TRUE(CellShows(rig.Board, 0, 0, ctl.FRenderer->FRedTile));
-  EXPECT_TRUE(CellShows(rig.Board, 0, 1, ctl.FRenderer->FRedTile));
-  EXPECT_TRUE(CellShows(rig.Board, 0, 2, ctl.FRenderer->FEmptyTile)); // marked, drawn empty
+  EXPECT_TRUE(CellShows(rig.Board, 0, 0, TControllerProbe::Renderer(ctl).FRedTile));
+  EXPECT_TRUE(CellShows(rig.Board, 0, 1, TControllerProbe::Renderer(ctl).FRedTile));
+  EXPECT_TRUE(CellShows(rig.Board, 0, 2,
+                        TControllerProbe::Renderer(ctl).FEmptyTile)); // marked, drawn empty
 
   ctl.ChoicePiece(4);
   EXPECT_EQ(rig.Journal.Take(), (TEntries{"Log(ChoicePiece - Piece Index : 4)",
@@ -152,10 +154,15 @@ struct TSnapshot {
 };
 
 TSnapshot Snapshot(const TPlayMorvane &ctl) {
-  TSnapshot snapshot{BoardWords(ctl), ctl.FCurrentPlayer, ctl.FCurrentPiece, {}, {}};
-  if (ctl.FCurrentPiece)
-    snapshot.PieceGrid.assign(ctl.FCurrentPiece->FData, ctl.FCurrentPiece->FData + PieceGridCells);
-  for (const auto &player : ctl.FPlayers->FItems)
+  TSnapshot snapshot{BoardWords(ctl),
+                     TControllerProbe::CurrentPlayer(ctl),
+                     TControllerProbe::CurrentPiece(ctl),
+                     {},
+                     {}};
+  if (TControllerProbe::CurrentPiece(ctl))
+    snapshot.PieceGrid.assign(TControllerProbe::CurrentPiece(ctl)->FData,
+                              TControllerProbe::CurrentPiece(ctl)->FData + PieceGridCells);
+  for (const auto &player : TControllerProbe::Players(ctl).FItems)
     snapshot.HandSizes.push_back(player->FPieces->Count());
   return snapshot;
 }
@@ -197,7 +204,8 @@ std::optional<bool> DrawPlayerPiece(TPlayMorvane &ctl) {
 
 std::optional<bool> DrawFirstPiece(TPlayMorvane &ctl) {
   TBitmap picture;
-  const bool drawn = ctl.DrawPiece(ctl.FPlayers->FItems[0]->FPieces->GetItem(0), &picture);
+  const bool drawn =
+      ctl.DrawPiece(TControllerProbe::Players(ctl).FItems[0]->FPieces->GetItem(0), &picture);
   EXPECT_EQ(picture.Width(), drawn ? PiecePicturePixels : 0);
   return drawn;
 }
@@ -205,7 +213,7 @@ std::optional<bool> DrawFirstPiece(TPlayMorvane &ctl) {
 // Allowed in every state; the renderer then draws nowhere until a picture is set again.
 std::optional<bool> DetachBoardBitmap(TPlayMorvane &ctl) {
   ctl.SetBoardBitmap(nullptr);
-  EXPECT_EQ(ctl.FRenderer->FBoardBitmap, nullptr);
+  EXPECT_EQ(TControllerProbe::Renderer(ctl).FBoardBitmap, nullptr);
   return std::nullopt;
 }
 
@@ -414,7 +422,7 @@ TEST(ControllerStart, ModeDecidesThePlayersAndAnUnknownModeEndsIdle) {
     EXPECT_EQ(rig.Journal.Take(),
               (TEntries{"Log(GameStart)", "ShowBoard(board)",
                         "OnChangePlayer(" + std::string(c.First) + ")", "OnBoardChange(board)"}));
-    EXPECT_EQ(rig.Ctl.FPlayers->FItems.size(), c.Players);
+    EXPECT_EQ(TControllerProbe::Players(rig.Ctl).FItems.size(), c.Players);
     EXPECT_EQ(StateOf(rig.Ctl), c.Players ? TState::Running : TState::Idle);
   }
 }
@@ -469,7 +477,7 @@ TEST(ControllerDrop, PixelPointWithoutACellSizeIsRefusedAndCellPointsStillWork) 
     SCOPED_TRACE(testing::Message() << "cell " << cellSize.X << " x " << cellSize.Y);
     TRig rig;
     Enter(rig.Ctl, TState::Chosen);
-    rig.Ctl.FRenderer->FCellSize = cellSize;
+    TControllerProbe::Renderer(rig.Ctl).FCellSize = cellSize;
     rig.Journal.Take();
     const TSnapshot before = Snapshot(rig.Ctl);
     // The middle of the one cell where the chosen piece fits.
@@ -503,16 +511,29 @@ TEST(ControllerChoice, IndexOutsideTheHandIsLoggedAndChoosesNothing) {
   EXPECT_EQ(rig.Journal.Take(), (TEntries{"Log(ChoicePiece - Piece Index : -1)"}));
 }
 
+// A board a test lays goes into the picture and into the renderer's memory of the last board, so
+// the next drop redraws only its own cells.
+TEST(ControllerProbe, ABoardLaidForATestIsDrawnAsIfPlayed) {
+  TRig rig;
+  TPlayMorvane &ctl = rig.Ctl;
+  ctl.GameStart(gmFourPlayers);
+  TControllerProbe::LayBoard(ctl, {"", ".R"});
+  const TGrphicPrc &renderer = TControllerProbe::Renderer(ctl);
+  EXPECT_TRUE(CellShows(rig.Board, 1, 1, renderer.FRedTile));
+  EXPECT_TRUE(
+      std::equal(ctl.View().Cells(), ctl.View().Cells() + BoardGridCells, renderer.FLastBoard));
+}
+
 TEST(ControllerChoice, TransformsStayWithThePieceWhenAnotherIsChosen) {
   TRig rig;
   TPlayMorvane &ctl = rig.Ctl;
   ctl.GameStart(gmFourPlayers);
   ctl.ChoicePiece(1);
-  TPieceItem *const turned = ctl.FCurrentPiece;
+  TPieceItem *const turned = TControllerProbe::CurrentPiece(ctl);
   ctl.Clockwise();
   ctl.ChoicePiece(2);
   ctl.ChoicePiece(1);
-  EXPECT_EQ(ctl.FCurrentPiece, turned);
+  EXPECT_EQ(TControllerProbe::CurrentPiece(ctl), turned);
   EXPECT_EQ(Squares(turned), (TSquareList{{3, 3}, {3, 4}}));
 }
 

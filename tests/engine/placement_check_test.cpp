@@ -25,9 +25,8 @@ TEST(PlacementCheck, AgreesWithCanPutAndWithThePlainRulesOnRandomBoards) {
   for (const uint8_t mode : {gmTwoPlayers, gmFourPlayers}) {
     for (uint32_t seed = 1; seed <= 3; ++seed) {
       SCOPED_TRACE(testing::Message() << "mode " << int(mode) << ", seed " << seed);
-      RandomSeed(seed);
       std::mt19937 random(seed);
-      TMorvaneBoard board;
+      TMorvaneBoard board(seed);
       board.InitBoard(mode);
       std::vector<std::unique_ptr<TPieceList>> hands;
       for (const int32_t team : TeamOrder)

@@ -26,8 +26,7 @@ constexpr uint32_t AnywhereOneIn = 4;
 
 class TRandomGame {
 public:
-  TRandomGame(uint8_t mode, uint32_t seed) : FRandom(seed) {
-    RandomSeed(seed);
+  TRandomGame(uint8_t mode, uint32_t seed) : FRandom(seed), FBoard(seed) {
     FPlayers.SetupPlayers(mode);
     FBoard.InitBoard(mode);
     FInitial = Snapshot(FBoard.Cells);

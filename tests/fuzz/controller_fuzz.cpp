@@ -17,6 +17,7 @@
 #include "engine/uplaymorvane.h"
 #include "render/ugraphicprc.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/ucontrollerprobe.h"
 #include "tests/support/ugameinvariants.h"
 #include "tests/support/uplacementmodel.h"
 #include "toolkit/ubitmap.h"
@@ -129,7 +130,7 @@ public:
       const uint8_t mode = input.Byte();
       // A game starts unless a piece is chosen; the new board's walls are the ones to keep, from
       // the first event on.
-      FNewWalls = FGame.FCurrentPiece == nullptr;
+      FNewWalls = TControllerProbe::CurrentPiece(FGame) == nullptr;
       FGame.GameStart(mode);
       TakeNewWalls();
       break;
@@ -172,7 +173,8 @@ public:
       break;
     case opDrawPlayerPiece: {
       const int32_t index = input.Number(IndexLow, IndexSpan);
-      const bool inHand = FGame.FCurrentPlayer && FGame.FCurrentPlayer->FPieces->GetItem(index);
+      const bool inHand = TControllerProbe::CurrentPlayer(FGame) &&
+                          TControllerProbe::CurrentPlayer(FGame)->FPieces->GetItem(index);
       Require(FGame.DrawPlayerPiece(index, &FPieceBitmap) == inHand,
               "a piece is drawn exactly when the player to move holds that position");
       break;
@@ -209,13 +211,14 @@ private:
   // Drops the chosen piece, by cell or by the pixel in the middle of the cell, at one of the
   // points where it may lie, so that games get far.
   void DropWhereLegal(uint8_t choice, bool inPixels) {
-    if (!FGame.FCurrentPiece)
+    if (!TControllerProbe::CurrentPiece(FGame))
       return;
-    const std::vector<TPoint> legal = LegalDropPoints(FGame.FBoard->Cells, FGame.FCurrentPiece);
+    const std::vector<TPoint> legal = LegalDropPoints(TControllerProbe::Board(FGame).Cells,
+                                                      TControllerProbe::CurrentPiece(FGame));
     if (legal.empty())
       return;
     const TPoint cell = legal[choice % legal.size()];
-    const TPoint size = FGame.FRenderer->FCellSize;
+    const TPoint size = TControllerProbe::Renderer(FGame).FCellSize;
     const TPoint pixel{cell.Y * size.X + size.X / 2, cell.X * size.Y + size.Y / 2};
     Require(FGame.PieceDrop(!inPixels, inPixels ? pixel : cell),
             "a drop where the piece may lie is taken");
@@ -223,19 +226,22 @@ private:
 
   // Each handler checks what it was handed before it calls back, which may replace it.
   void DoPlayerPieceCount(TPlayUser *player, uint16_t count) {
-    Require(player && player == FGame.FCurrentPlayer && count == player->RemainingSquares(),
+    Require(player && player == TControllerProbe::CurrentPlayer(FGame) &&
+                count == player->RemainingSquares(),
             "the count of a drop is the squares left in the hand of the player who dropped");
     Require(count < PieceSetSquares, "a count is only reported for a player who has dropped");
     CallBack();
   }
 
   void DoBoardChange(int32_t *cells) {
-    Require(cells == FGame.FBoard->Cells, "a board change hands over the board's own grid");
+    Require(cells == TControllerProbe::Board(FGame).Cells,
+            "a board change hands over the board's own grid");
     CallBack();
   }
 
   void DoChoicePiece(TPieceItem *piece) {
-    Require(piece == FGame.FCurrentPiece, "the piece reported is the chosen one, or none");
+    Require(piece == TControllerProbe::CurrentPiece(FGame),
+            "the piece reported is the chosen one, or none");
     if (piece)
       Require(FGame.DrawPiece(piece, &FPieceBitmap), "the chosen piece can be drawn");
     CallBack();
@@ -244,13 +250,14 @@ private:
   // The window draws the new player's hand here; the fuzzer draws single pieces as an operation
   // of its own, which keeps each input fast.
   void DoChangePlayer(TPlayUser *player) {
-    Require(player == FGame.FCurrentPlayer, "the turn passes to the player named");
+    Require(player == TControllerProbe::CurrentPlayer(FGame),
+            "the turn passes to the player named");
     CallBack();
   }
 
   void DoPlayEnd(TPlayUser *winner) {
-    Require(!FGame.FCurrentPlayer, "the game is over when its winner is named");
-    for (const auto &player : FGame.FPlayers->FItems)
+    Require(!TControllerProbe::CurrentPlayer(FGame), "the game is over when its winner is named");
+    for (const auto &player : TControllerProbe::Players(FGame).FItems)
       Require(winner->RemainingSquares() <= player->RemainingSquares(),
               "the winner has the fewest squares left");
     CallBack();
@@ -271,7 +278,7 @@ private:
 // One controller serves every input: building one decodes its tiles, which would take most of
 // the time of a short input. It goes before the application object that it was made after.
 TPlayMorvane &Game() {
-  static TPlayMorvane game(nullptr);
+  static TPlayMorvane game;
   return game;
 }
 
@@ -290,7 +297,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
   game.GameStop();
   game.GameStart(0);
   // The input decides the walls of its two-player games.
-  RandomSeed(static_cast<uint32_t>(input.Int32()));
+  TControllerProbe::Board(game).FRandom.Seed(static_cast<uint32_t>(input.Int32()));
   TGameCheck check(game, input, input.Byte());
   while (!input.Empty())
     check.Step();

@@ -267,8 +267,7 @@ TEST_F(Renderer, FourPlayerStartShowsTheFourMarkersInTheirCorners) {
 }
 
 TEST_F(Renderer, TwoPlayerStartShowsTwoMarkersAndTheRandomWalls) {
-  TMorvaneBoard board;
-  RandomSeed(7);
+  TMorvaneBoard board(7);
   board.InitBoard(gmTwoPlayers);
   FRenderer.DrawBoard(board.Cells);
   SavePicture(FBoard.Image(), "start-two");

@@ -1,20 +1,18 @@
 // The random player's moves through the game controller.
 #include "tests/support/ucontrollermoves.h"
 
-#include "engine/ugameboard.h"
-#include "engine/uplayeruser.h"
 #include "engine/uplaymorvane.h"
 
 const int32_t *TControllerMoves::Cells() const {
-  return FGame.FBoard->Cells;
+  return FGame.View().Cells();
 }
 
 int32_t TControllerMoves::Team() const {
-  return FGame.FCurrentPlayer->FTeam;
+  return FGame.View().TeamToMove();
 }
 
 int32_t TControllerMoves::HandSize() const {
-  return FGame.FCurrentPlayer->FPieces->Count();
+  return FGame.View().HandSize();
 }
 
 void TControllerMoves::Choose(int32_t index) {

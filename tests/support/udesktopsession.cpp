@@ -2,6 +2,7 @@
 // manager.
 #include "tests/support/udesktopsession.h"
 #include "tests/support/ustopprocess.h"
+#include "tests/support/uwaitbound.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <functional>
 
 namespace {
-constexpr int WaitMilliseconds = 20000;
 constexpr unsigned long PollMilliseconds = 50;
 const QString BusLauncher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
 
@@ -23,7 +23,7 @@ QByteArray Answer(const QString &program, const QStringList &arguments,
   tool.setProcessEnvironment(environment);
   tool.setStandardErrorFile(QProcess::nullDevice());
   tool.start(program, arguments);
-  if (!tool.waitForFinished(WaitMilliseconds)) {
+  if (!tool.waitForFinished(TestWaitMilliseconds)) {
     tool.kill();
     tool.waitForFinished();
     return {};
@@ -36,7 +36,7 @@ QByteArray Answer(const QString &program, const QStringList &arguments,
 // Looks again and again until the condition holds, for a generous while, or until the part it
 // waits for has ended; whether it came to.
 bool Await(const QProcess &part, const std::function<bool()> &condition) {
-  for (const QDeadlineTimer deadline(WaitMilliseconds); !condition();
+  for (const QDeadlineTimer deadline(TestWaitMilliseconds); !condition();
        QThread::msleep(PollMilliseconds))
     if (deadline.hasExpired() || part.state() == QProcess::NotRunning)
       return false;
@@ -46,7 +46,7 @@ bool Await(const QProcess &part, const std::function<bool()> &condition) {
 void Kill(QProcess &part) {
   if (part.state() != QProcess::NotRunning) {
     part.kill();
-    part.waitForFinished(WaitMilliseconds);
+    part.waitForFinished(TestWaitMilliseconds);
   }
 }
 } // namespace

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/ugameview.h"
 #include "engine/upiece.h"
-#include "engine/uplayeruser.h"
 #include "engine/uplaymorvane.h"
 
 namespace {
@@ -34,25 +34,21 @@ int32_t CountSquares(const int32_t *grid) {
   return int32_t(std::count_if(grid, grid + PieceGridCells, Covered));
 }
 
-template <typename TItems, typename TItem> bool Holds(const TItems &items, const TItem *item) {
-  return std::any_of(items.begin(), items.end(),
-                     [item](const auto &own) { return own.get() == item; });
-}
-
 } // namespace
 
 TGameInvariants::TGameInvariants(const TPlayMorvane &game) : FGame(game) {
-  const int32_t *cells = FGame.FBoard->Cells;
+  const int32_t *cells = FGame.View().Cells();
   for (int32_t index = 0; index < BoardGridCells; ++index)
     FWalls[index] = cells[index] == cfWall;
 }
 
 std::string TGameInvariants::Broken(const char *invariant) const {
-  return std::string(invariant) + "\n" + DumpBoard(FGame.FBoard->Cells);
+  return std::string(invariant) + "\n" + DumpBoard(FGame.View().Cells());
 }
 
 std::string TGameInvariants::GameStarted() {
-  const int32_t *cells = FGame.FBoard->Cells;
+  const TGameView game = FGame.View();
+  const int32_t *cells = game.Cells();
   int32_t inside = 0;
   for (int32_t index = 0; index < BoardGridCells; ++index) {
     FWalls[index] = cells[index] == cfWall;
@@ -63,13 +59,13 @@ std::string TGameInvariants::GameStarted() {
       return Broken("the ring round the board is wall");
     inside += !ring && FWalls[index];
   }
-  if (inside != (FGame.FPlayers->FMode == gmTwoPlayers ? RandomWallCount : 0))
+  if (inside != (game.Standings().size() == 2 ? RandomWallCount : 0))
     return Broken("only the two-player game has walls inside the ring, and exactly its number");
   return {};
 }
 
 std::string TGameInvariants::TrackPieces() {
-  const int32_t *cells = FGame.FBoard->Cells;
+  const int32_t *cells = FGame.View().Cells();
   const int32_t piece = FPieceCount + 1;
   bool landed = false;
   for (int32_t index = 0; index < BoardGridCells; ++index) {
@@ -107,7 +103,8 @@ std::string TGameInvariants::TrackPieces() {
 std::string TGameInvariants::CheckBoard() {
   if (std::string landing = TrackPieces(); !landing.empty())
     return landing;
-  const int32_t *cells = FGame.FBoard->Cells;
+  const TGameView game = FGame.View();
+  const int32_t *cells = game.Cells();
   for (int32_t index = 0; index < BoardGridCells; ++index)
     if ((cells[index] == cfWall) != FWalls[index])
       return Broken("the walls of the game never change");
@@ -129,14 +126,14 @@ std::string TGameInvariants::CheckBoard() {
           return Broken("no two pieces of one colour share an edge");
     }
 
-  const auto &players = FGame.FPlayers->FItems;
+  const std::vector<TStanding> players = game.Standings();
   for (std::size_t slot = 0; slot < Teams.size(); ++slot) {
     const auto player = std::find_if(players.begin(), players.end(),
-                                     [&](const auto &one) { return one->FTeam == Teams[slot]; });
+                                     [&](const TStanding &one) { return one.Team == Teams[slot]; });
     if (player == players.end()) {
       if (squares[slot] != 0)
         return Broken("only the colours of the game have squares on the board");
-    } else if (squares[slot] + (*player)->RemainingSquares() != PieceSetSquares) {
+    } else if (squares[slot] + player->SquaresLeft != PieceSetSquares) {
       return Broken("each player's squares on the board and in hand make the whole set");
     }
   }
@@ -146,16 +143,22 @@ std::string TGameInvariants::CheckBoard() {
 std::string TGameInvariants::Check() {
   if (std::string board = CheckBoard(); !board.empty())
     return board;
-  const auto &players = FGame.FPlayers->FItems;
-  const TPlayUser *current = FGame.FCurrentPlayer;
-  const TPieceItem *piece = FGame.FCurrentPiece;
-  if (!current)
+  const TGameView game = FGame.View();
+  const std::vector<TStanding> players = game.Standings();
+  const TPieceItem *piece = game.Chosen();
+  if (!game.TeamToMove())
     return piece ? Broken("no piece is chosen while no one is to move") : std::string();
-  if (!Holds(players, current))
+  const auto current = std::find_if(players.begin(), players.end(), [&](const TStanding &one) {
+    return one.Team == game.TeamToMove();
+  });
+  if (current == players.end())
     return Broken("the player to move plays in this game");
-  if (!current->AbleToMove())
+  if (!current->Playing || game.HandSize() == 0)
     return Broken("the player to move is able to move");
-  if (piece && !Holds(current->FPieces->FItems, piece))
+  bool held = false;
+  for (int32_t position = 0; position < game.HandSize(); ++position)
+    held = held || game.HandPiece(position) == piece;
+  if (piece && !held)
     return Broken("the chosen piece is in the hand of the player to move");
   if (piece && CountSquares(piece->FData) != piece->FSquares)
     return Broken("turning and mirroring keep a piece's squares");

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/ugameboard.h"
+#include "engine/ugameview.h"
 #include "engine/upiece.h"
-#include "engine/uplayeruser.h"
 #include "tests/support/uplacementmodel.h"
 
 namespace {
@@ -41,25 +41,24 @@ TPoint NextFit(const std::vector<TPoint> &legal, TPoint from) {
   return from;
 }
 
-// The piece as it lies in the hand, to turn without turning the piece.
-struct TTurnedCopy {
-  explicit TTurnedCopy(const TPieceItem &piece) : Piece(piece.FOwner, nullptr) {
-    std::copy_n(piece.FData, PieceGridCells, Piece.FGrid);
-    Piece.FSquares = piece.FSquares;
-  }
-  TPieceItem Piece;
-};
-
 bool FitsSomeWay(const TPlacementModel &model, const TPieceItem &piece) {
-  TTurnedCopy turned(piece);
-  if (!model.LegalCells(turned.Piece).empty())
+  TPieceItem turned(piece);
+  if (!model.LegalCells(turned).empty())
     return true;
   for (const TTurnKey &turn : TurnKeys) {
-    (turned.Piece.*turn.Apply)();
-    if (!model.LegalCells(turned.Piece).empty())
+    (turned.*turn.Apply)();
+    if (!model.LegalCells(turned).empty())
       return true;
   }
   return false;
+}
+
+// The squares the player to move still holds.
+int32_t SquaresLeft(const TGameView &game) {
+  for (const TStanding &player : game.Standings())
+    if (player.Team == game.TeamToMove())
+      return player.SquaresLeft;
+  return 0;
 }
 
 } // namespace
@@ -73,52 +72,53 @@ std::string CellName(TPoint cell) {
   return std::to_string(cell.X + 1) + "행 " + std::to_string(cell.Y + 1) + "열";
 }
 
-std::string NextTurnWords(const TPlayUser &player) {
-  return KoreanName(player.FTeam) + " 차례, 남은 칸 " + std::to_string(player.RemainingSquares());
+std::string NextTurnWords(const TGameView &game) {
+  return KoreanName(game.TeamToMove()) + " 차례, 남은 칸 " + std::to_string(SquaresLeft(game));
 }
 
-TTurnPlan PlanTurn(const int32_t *cells, const TPlayUser &player, TPoint keyboardCell) {
-  const TPlacementModel model(cells);
+TTurnPlan PlanTurn(const TGameView &game, TPoint keyboardCell) {
+  const TPlacementModel model(game.Cells());
   TTurnPlan plan;
-  const int32_t count = player.FPieces->Count();
+  const int32_t team = game.TeamToMove();
+  const int32_t count = game.HandSize();
   for (int32_t back = 0; back < count; ++back) {
     const int32_t position = count - 1 - back;
     plan.Keys.push_back({back == 0 ? "End" : "Left",
                          "'" + std::to_string(position + 1) + " / " + std::to_string(count) + ","});
-    const TPieceItem &piece = *player.FPieces->GetItem(position);
+    const TPieceItem &piece = *game.HandPiece(position);
     if (!FitsSomeWay(model, piece)) {
       plan.Keys.push_back({"n", "돌리거나 뒤집어도 놓을 곳이 없습니다"});
       continue;
     }
-    TTurnedCopy turned(piece);
+    TPieceItem turned(piece);
     for (const TTurnKey &turn : TurnKeys) {
-      if (!model.LegalCells(turned.Piece).empty())
+      if (!model.LegalCells(turned).empty())
         break;
       plan.Keys.push_back({"n", "돌리거나 뒤집으면 놓을 곳이 있습니다"});
       plan.Keys.push_back({turn.Key, turn.Heard});
-      (turned.Piece.*turn.Apply)();
+      (turned.*turn.Apply)();
       plan.Transforms.push_back(turn.Apply);
     }
     plan.Drops = true;
     plan.Piece = position;
-    plan.Cell = NextFit(model.LegalCells(turned.Piece), keyboardCell);
+    plan.Cell = NextFit(model.LegalCells(turned), keyboardCell);
     plan.Keys.push_back({"n", "'" + CellName(plan.Cell) + ","});
     std::string covered;
     std::vector<TPoint> squares;
     for (int32_t k = 0; k < PieceGridCells; ++k)
-      if (turned.Piece.FData[k] & cfBlock)
+      if (turned.FData[k] & cfBlock)
         squares.push_back({plan.Cell.X - PieceCenter + k / PieceGridSize,
                            plan.Cell.Y - PieceCenter + k % PieceGridSize});
     for (std::size_t i = 0; i < squares.size(); ++i)
       covered += (i == 0 ? "" : i + 1 == squares.size() ? "과 " : ", ") + CellName(squares[i]);
     plan.Keys.push_back({"Return", covered + "에 놓았습니다. 남은 칸 " +
-                                       std::to_string(player.RemainingSquares() - piece.FSquares)});
+                                       std::to_string(SquaresLeft(game) - piece.FSquares)});
     return plan;
   }
   plan.Keys.push_back({"Tab", "'" + CellName(keyboardCell) + ","});
   plan.Keys.push_back({"Tab", "포기"});
-  plan.Keys.push_back({"space", KoreanName(player.FTeam) + ", 포기하시겠습니까"});
-  plan.Keys.push_back({"Return", KoreanName(player.FTeam) + "이 포기했습니다. 남은 칸 " +
-                                     std::to_string(player.RemainingSquares())});
+  plan.Keys.push_back({"space", KoreanName(team) + ", 포기하시겠습니까"});
+  plan.Keys.push_back({"Return", KoreanName(team) + "이 포기했습니다. 남은 칸 " +
+                                     std::to_string(SquaresLeft(game))});
   return plan;
 }

@@ -9,8 +9,8 @@
 
 #include "engine/upoint.h"
 
+class TGameView;
 class TPieceItem;
-class TPlayUser;
 
 // One key, named as xdotool names it ("End", "Left", "n", "shift+r", "Return"), and words the
 // screen reader says after it: a quote first for the start of what it says ("'3행 1열,"),
@@ -35,13 +35,13 @@ struct TTurnPlan {
   TPoint Cell;
 };
 
-// Plans the turn of the player to move, whose keyboard cell starts on the given cell. The words of
-// the drop or the give-up name what he leaves in hand, and the turn then passes: whoever comes
-// next is the caller's to tell (NextTurnWords).
-TTurnPlan PlanTurn(const int32_t *cells, const TPlayUser &player, TPoint keyboardCell);
+// Plans the turn of the game's player to move, whose keyboard cell starts on the given cell. The
+// words of the drop or the give-up name what he leaves in hand, and the turn then passes: whoever
+// comes next is the caller's to tell (NextTurnWords).
+TTurnPlan PlanTurn(const TGameView &game, TPoint keyboardCell);
 
-// What the screen reader says when the turn comes to the player: the list's name.
-std::string NextTurnWords(const TPlayUser &player);
+// What the screen reader says when the turn comes to the game's player to move: the list's name.
+std::string NextTurnWords(const TGameView &game);
 // The colour as the game names it.
 std::string KoreanName(int32_t team);
 // "3행 1열".

@@ -1,6 +1,7 @@
 // A fixture for the tests of where windows go: the two test screens, the pointer on them, and
 // windows shown on them.
 #include "tests/support/uplaceonscreentest.h"
+#include "tests/support/uwait.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -38,7 +39,7 @@ void TPlaceOnScreenTest::PointAt(const QScreen *screen) {
 void TPlaceOnScreenTest::ShowAt(QWidget *window, const QPoint &place) {
   EXPECT_EQ(window->pos(), place);
   window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_TRUE(WaitForWindowExposed(window));
   EXPECT_EQ(window->frameGeometry().topLeft(), place) << "moved when shown";
 }
 

@@ -5,10 +5,12 @@
 
 #include <QProcess>
 
+#include "tests/support/uwaitbound.h"
+
 namespace {
 // A tool may wait for the program itself (xdotool search --sync waits for its window), which on a
-// loaded machine was seen to take over 20 s to come up.
-constexpr int WaitMilliseconds = 60000;
+// loaded machine was seen to take longer than one wait to come up.
+constexpr int ToolWaitMilliseconds = 3 * TestWaitMilliseconds;
 } // namespace
 
 QByteArray RunTool(const QString &program, const QStringList &arguments,
@@ -18,9 +20,9 @@ QByteArray RunTool(const QString &program, const QStringList &arguments,
   if (!folder.isEmpty())
     tool.setWorkingDirectory(folder);
   tool.start(program, arguments);
-  if (!tool.waitForFinished(WaitMilliseconds)) {
+  if (!tool.waitForFinished(ToolWaitMilliseconds)) {
     tool.kill();
-    tool.waitForFinished();
+    tool.waitForFinished(TestWaitMilliseconds);
     ADD_FAILURE() << program.toStdString() << " did not finish";
     return {};
   }

@@ -1,12 +1,9 @@
 // A D-Bus session bus of one's own: dbus-daemon, in the foreground, as the test's child.
 #include "tests/support/usessionbus.h"
 #include "tests/support/ustopprocess.h"
+#include "tests/support/uwaitbound.h"
 
 #include <QStandardPaths>
-
-namespace {
-constexpr int WaitMilliseconds = 20000;
-} // namespace
 
 TSessionBus::~TSessionBus() {
   StopProcess(FDaemon);
@@ -21,11 +18,11 @@ QString TSessionBus::Start(const QProcessEnvironment &environment) {
   FDaemon.setProcessEnvironment(environment);
   FDaemon.setStandardErrorFile(QProcess::nullDevice());
   FDaemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
-  if (!FDaemon.waitForStarted(WaitMilliseconds))
+  if (!FDaemon.waitForStarted(TestWaitMilliseconds))
     return QStringLiteral("no session bus can be started here: dbus-daemon ") +
            FDaemon.errorString();
   while (!FDaemon.canReadLine())
-    if (!FDaemon.waitForReadyRead(WaitMilliseconds))
+    if (!FDaemon.waitForReadyRead(TestWaitMilliseconds))
       return QStringLiteral("no session bus can be started here: dbus-daemon gave no address");
   FAddress = QString::fromLatin1(FDaemon.readLine().trimmed());
   return {};

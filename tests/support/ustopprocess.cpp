@@ -1,16 +1,13 @@
 // Stopping a process a test started: politely first, then for good.
 #include "tests/support/ustopprocess.h"
-
-namespace {
-constexpr int WaitMilliseconds = 20000;
-} // namespace
+#include "tests/support/uwaitbound.h"
 
 void StopProcess(QProcess &process) {
   if (process.state() == QProcess::NotRunning)
     return;
   process.terminate();
-  if (!process.waitForFinished(WaitMilliseconds)) {
+  if (!process.waitForFinished(TestWaitMilliseconds)) {
     process.kill();
-    process.waitForFinished(WaitMilliseconds);
+    process.waitForFinished(TestWaitMilliseconds);
   }
 }

@@ -6,3 +6,11 @@
 bool WaitFor(const std::function<bool()> &condition) {
   return QTest::qWaitFor(condition, TestWaitMilliseconds);
 }
+
+bool WaitForWindowExposed(QWidget *window) {
+  return QTest::qWaitForWindowExposed(window, TestWaitMilliseconds);
+}
+
+bool WaitForWindowActive(QWidget *window) {
+  return QTest::qWaitForWindowActive(window, TestWaitMilliseconds);
+}

@@ -3,10 +3,13 @@
 
 #include <functional>
 
-// A generous bound for what should take a fraction of a second, so that a loaded machine only
-// makes a test slower, never failing: the one bound of every wait.
-constexpr int TestWaitMilliseconds = 20000;
+#include "tests/support/uwaitbound.h"
+
+class QWidget;
 
 // Looks again and again, running the event loop in between, until the condition holds or
 // TestWaitMilliseconds have gone; whether it came to.
 bool WaitFor(const std::function<bool()> &condition);
+// Waits, as long, until the window is shown on the screen or has the keyboard.
+bool WaitForWindowExposed(QWidget *window);
+bool WaitForWindowActive(QWidget *window);

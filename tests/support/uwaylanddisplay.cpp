@@ -11,9 +11,9 @@
 
 #include "tests/support/urun.h"
 #include "tests/support/ustopprocess.h"
+#include "tests/support/uwaitbound.h"
 
 namespace {
-constexpr int WaitMilliseconds = 20000;
 // How often a condition is looked at again while it is waited for.
 constexpr unsigned long PollMilliseconds = 20;
 } // namespace
@@ -39,7 +39,8 @@ bool TWaylandDisplay::StartInX11(const QSize &output, const QProcessEnvironment 
 void TWaylandDisplay::StartProgram(const QString &program) {
   FProgram.setProcessEnvironment(FServer.Environment());
   FProgram.start(program, {});
-  EXPECT_TRUE(FProgram.waitForStarted(WaitMilliseconds)) << FProgram.errorString().toStdString();
+  EXPECT_TRUE(FProgram.waitForStarted(TestWaitMilliseconds))
+      << FProgram.errorString().toStdString();
 }
 
 std::optional<TWaylandWindow> TWaylandDisplay::FindWindow() {
@@ -53,7 +54,7 @@ std::optional<TWaylandWindow> TWaylandDisplay::FindWindow() {
           .arg(FProgram.processId()));
   const QRegularExpression opaque(
       QStringLiteral(R"(\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\])"));
-  for (const QDeadlineTimer deadline(WaitMilliseconds); !deadline.hasExpired();
+  for (const QDeadlineTimer deadline(TestWaitMilliseconds); !deadline.hasExpired();
        QThread::msleep(PollMilliseconds)) {
     if (FProgram.state() == QProcess::NotRunning)
       break;

@@ -2,6 +2,7 @@
 // KWin in a window of an X server.
 #include "tests/support/uwaylandserver.h"
 #include "tests/support/ustopprocess.h"
+#include "tests/support/uwaitbound.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QThread>
 
 namespace {
-constexpr int WaitMilliseconds = 20000;
 // How often the socket is looked for while the compositor starts.
 constexpr unsigned long PollMilliseconds = 20;
 const QString SocketName = QStringLiteral("wl-test");
@@ -108,7 +108,7 @@ QString TWaylandServer::Start(const QString &program, const QStringList &argumen
   // The socket is there once the compositor listens; a client that comes early is served when it
   // runs.
   const QString socket = FRuntime.filePath(SocketName);
-  for (const QDeadlineTimer deadline(WaitMilliseconds); !QFile::exists(socket);
+  for (const QDeadlineTimer deadline(TestWaitMilliseconds); !QFile::exists(socket);
        QThread::msleep(PollMilliseconds))
     if (deadline.hasExpired() || FCompositor.state() == QProcess::NotRunning) {
       QFile file(log);

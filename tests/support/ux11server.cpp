@@ -1,12 +1,9 @@
 // An X server of one's own: Xvfb on a free display with a private runtime folder.
 #include "tests/support/ux11server.h"
 #include "tests/support/ustopprocess.h"
+#include "tests/support/uwaitbound.h"
 
 #include <QStandardPaths>
-
-namespace {
-constexpr int WaitMilliseconds = 20000;
-} // namespace
 
 TX11Server::~TX11Server() {
   StopProcess(FServer);
@@ -26,10 +23,10 @@ QString TX11Server::Start(const QSize &screen) {
   FServer.setStandardErrorFile(QProcess::nullDevice());
   FServer.start(QStringLiteral("Xvfb"),
                 {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp", "-noreset"});
-  if (!FServer.waitForStarted(WaitMilliseconds))
+  if (!FServer.waitForStarted(TestWaitMilliseconds))
     return QStringLiteral("no X server can be started here: Xvfb ") + FServer.errorString();
   while (!FServer.canReadLine())
-    if (!FServer.waitForReadyRead(WaitMilliseconds))
+    if (!FServer.waitForReadyRead(TestWaitMilliseconds))
       return QStringLiteral("no X server can be started here: Xvfb gave no display");
   FEnvironment = QProcessEnvironment::systemEnvironment();
   FEnvironment.insert("DISPLAY", ":" + QString::fromLatin1(FServer.readLine().trimmed()));

@@ -28,7 +28,7 @@ protected:
     Image = new TImage(&Window);
     Image->setGeometry(0, 0, 10, 10);
     Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_TRUE(WaitForWindowExposed(&Window));
   }
 
   // Fills the picture with one colour and puts another in its top-left quarter.
@@ -138,7 +138,7 @@ TEST(TListViewTest, TheFirstPaintAfterARebuildShowsTheItems) {
   images.AddMasked(red, clFuchsia);
   list->SetImages(&images);
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(WaitForWindowExposed(&window));
 
   list->BeginUpdate();
   for (int i = 0; i < 6; ++i)

@@ -14,6 +14,7 @@
 
 #include "tests/support/umodalanswers.h"
 #include "tests/support/uplaceonscreentest.h"
+#include "tests/support/uwait.h"
 #include "toolkit/udesktop.h"
 #include "ui/ufrmabout.h"
 #include "ui/ufrmmainui.h"
@@ -25,7 +26,7 @@ TEST_F(TPlaceOnScreenTest, TheAboutBoxAndTheMessageBoxesComeOverTheMainWindowOnI
   PointAt(Small);
   TfrmMainUI form;
   form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(WaitForWindowExposed(&form));
   ASSERT_EQ(form.screen(), Small);
   PointAt(Large);
   const QRect area = Small->availableGeometry();

@@ -2,40 +2,48 @@
 // board.
 #include <gtest/gtest.h>
 
+#include "tests/support/udrawngame.h"
 #include "ui/uboardcursor.h"
 
 namespace {
 
 TEST(TBoardCursorTest, ATurnStartsOnTheTeamsCornerThenWhereItsLastPieceWent) {
+  TDrawnGame game(gmFourPlayers);
   TBoardCursor cursor;
-  cursor.StartTurn(tmBlue);
+  game.Turn(tmBlue);
+  cursor.StartTurn(game.View());
   EXPECT_EQ(cursor.Cell(), (TPoint{0, 19}));
-  cursor.Dropped(tmBlue, {2, 17});
-  cursor.StartTurn(tmGreen);
+  game.Record.Moves = {{TMove::Drop, tmBlue, 88, 0, 1, {2, 17}, {{2, 17}}},
+                       {TMove::GiveUp, tmBlue, 88, -1, 0, {}, {}}};
+  game.Turn(tmGreen);
+  cursor.StartTurn(game.View());
   EXPECT_EQ(cursor.Cell(), (TPoint{19, 0})) << "another team keeps its own cell";
-  cursor.StartTurn(tmBlue);
+  game.Turn(tmBlue);
+  cursor.StartTurn(game.View());
+  EXPECT_EQ(cursor.Cell(), (TPoint{2, 17})) << "where his last piece went, whatever came after";
+  // No one to move leaves the cursor where it is.
+  game.Player = nullptr;
+  cursor.StartTurn(game.View());
   EXPECT_EQ(cursor.Cell(), (TPoint{2, 17}));
-  cursor.Reset();
-  cursor.StartTurn(tmBlue);
-  EXPECT_EQ(cursor.Cell(), (TPoint{0, 19})) << "a new game forgets the last drops";
-  // A value that is no team leaves the cursor where it is.
-  cursor.StartTurn(0);
-  cursor.Dropped(0, {5, 5});
-  EXPECT_EQ(cursor.Cell(), (TPoint{0, 19}));
 }
 
 TEST(TBoardCursorTest, MovesStopAtTheBoardsEdges) {
   TBoardCursor cursor;
-  cursor.StartTurn(tmRed);
   const struct {
-    int32_t Rows, Columns;
+    TKeyAction Action;
+    int Times;
     TPoint Cell;
-  } moves[] = {{-1, 0, {0, 0}},  {0, -1, {0, 0}},   {1, 1, {1, 1}},
-               {40, 0, {19, 1}}, {0, 40, {19, 19}}, {-3, -2, {16, 17}}};
+  } moves[] = {{TKeyAction::CellUp, 1, {0, 0}},        {TKeyAction::CellLeft, 1, {0, 0}},
+               {TKeyAction::CellDown, 1, {1, 0}},      {TKeyAction::CellRight, 1, {1, 1}},
+               {TKeyAction::FiveRowsDown, 8, {19, 1}}, {TKeyAction::RowEnd, 1, {19, 19}},
+               {TKeyAction::FiveRowsUp, 1, {14, 19}},  {TKeyAction::RowStart, 1, {14, 0}},
+               {TKeyAction::BoardEnd, 1, {19, 19}},    {TKeyAction::BoardStart, 1, {0, 0}}};
   for (const auto &move : moves) {
-    cursor.Move(move.Rows, move.Columns);
-    EXPECT_EQ(cursor.Cell(), move.Cell) << move.Rows << "," << move.Columns;
+    for (int time = 0; time < move.Times; ++time)
+      EXPECT_TRUE(cursor.Move(move.Action));
+    EXPECT_EQ(cursor.Cell(), move.Cell) << static_cast<int>(move.Action);
   }
+  EXPECT_FALSE(cursor.Move(TKeyAction::Drop)) << "not a move of the cursor";
 }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
     TMainWindowTest::TearDown();
   }
 
-  bool Running() const { return Form->FGame && Form->FGame->FCurrentPlayer; }
+  bool Running() const { return Form->FGame && View().TeamToMove(); }
 
   // A close request, as a window manager's close box sends it; whether the window took it.
   bool RequestClose() {
@@ -75,7 +75,7 @@ TEST_F(TCloseTest, IdleTheWindowClosesAtOnce) {
 TEST_F(TCloseTest, WhileAGameRunsTheWindowAsksFirstAndClosesOnlyOnYes) {
   Click(Form->ButtonStart);
   ClickItem(2);
-  const TPlayUser *player = Form->FGame->FCurrentPlayer;
+  const int32_t player = View().TeamToMove();
   const struct {
     const char *Name;
     std::function<void(QMessageBox *)> Answer;
@@ -106,7 +106,7 @@ TEST_F(TCloseTest, WhileAGameRunsTheWindowAsksFirstAndClosesOnlyOnYes) {
     if (answerCase.Closes) {
       EXPECT_FALSE(Form->FGame) << "the controller goes with the window";
     } else {
-      EXPECT_EQ(Form->FGame->FCurrentPlayer, player) << "the game goes on as it was";
+      EXPECT_EQ(View().TeamToMove(), player) << "the game goes on as it was";
       EXPECT_TRUE(Form->ImageTarget->isVisible());
     }
   }
@@ -115,7 +115,7 @@ TEST_F(TCloseTest, WhileAGameRunsTheWindowAsksFirstAndClosesOnlyOnYes) {
 TEST_F(TCloseTest, ACloseWhileTheGiveUpQuestionIsOpenIsAskedOnceItCloses) {
   // The player keeps his game: the question to end it follows; 아니요 keeps the window.
   Click(Form->ButtonStart);
-  const TPlayUser *player = Form->FGame->FCurrentPlayer;
+  const int32_t player = View().TeamToMove();
   QString asked;
   auto steps = OnEachBox({CloseThenAnswer(QMessageBox::No), Answer(QMessageBox::No, &asked)});
   Click(Form->ButtonGiveUp);
@@ -123,7 +123,7 @@ TEST_F(TCloseTest, ACloseWhileTheGiveUpQuestionIsOpenIsAskedOnceItCloses) {
       << "the close was lost with the question";
   EXPECT_EQ(asked, CloseQuestion);
   EXPECT_TRUE(Form->isVisible());
-  EXPECT_EQ(Form->FGame->FCurrentPlayer, player);
+  EXPECT_EQ(View().TeamToMove(), player);
 
   // He gives up, and the game goes on with the next player: the question follows; 예 closes.
   asked.clear();

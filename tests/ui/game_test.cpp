@@ -22,6 +22,7 @@
 #include "toolkit/upanel.h"
 #include "toolkit/ushape.h"
 #include "toolkit/utimer.h"
+#include "ui/uhandlist.h"
 
 namespace {
 
@@ -52,16 +53,16 @@ protected:
   }
 
   // The list holds the hand of the player to move, Block1 onwards, each icon its piece.
-  void ExpectListShowsHand(const TPlayUser *player) const {
-    const TPieceList &hand = *player->FPieces;
-    ASSERT_EQ(Form->ListViewPieceList->count(), hand.Count());
-    EXPECT_EQ(Form->ImageListPieceList->Count(), hand.Count());
+  void ExpectListShowsHand() const {
+    const TGameView game = View();
+    ASSERT_EQ(Form->ListViewPieceList->count(), game.HandSize());
+    EXPECT_EQ(Form->ImageListPieceList->Count(), game.HandSize());
     EXPECT_EQ(Form->ListViewPieceList->iconSize(), QSize(24, 24));
-    for (int i = 0; i < hand.Count(); ++i) {
+    for (int i = 0; i < game.HandSize(); ++i) {
       SCOPED_TRACE(i);
       const QListWidgetItem *item = Form->ListViewPieceList->item(i);
       EXPECT_EQ(item->text(), QStringLiteral("Block%1").arg(i + 1));
-      EXPECT_EQ(ItemIcon(item), PieceIcon(hand.GetItem(i)));
+      EXPECT_EQ(ItemIcon(item), PieceIcon(game.HandPiece(i)));
     }
     EXPECT_TRUE(Form->ListViewPieceList->selectedItems().isEmpty());
   }
@@ -119,8 +120,6 @@ protected:
     EXPECT_EQ(Form->ButtonGiveUp->isEnabled(), running);
     EXPECT_EQ(Form->ListViewPieceList->isEnabled(), running);
   }
-
-  TPlayUser *Current() const { return Form->FGame->FCurrentPlayer; }
 };
 
 // A piece of a fresh hand, turned as the players turned it.
@@ -143,7 +142,7 @@ TEST_F(TGameTest, TwoPlayerGameFromStartToTheWinner) {
   ExpectMarkers({"0", "0", "0", "0"}, Red);
   EXPECT_TRUE(PreviewIsBlank());
   ExpectFloating(nullptr);
-  ExpectListShowsHand(Current());
+  ExpectListShowsHand();
   ExpectCell(0, 0, tiRedStart);
   ExpectCell(19, 19, tiYellowStart);
   ExpectCell(0, 19, tiEmpty);
@@ -186,8 +185,8 @@ TEST_F(TGameTest, TwoPlayerGameFromStartToTheWinner) {
   ExpectMarkers({"87", "0", "0", "0"}, Yellow);
   ExpectFloating(nullptr);
   EXPECT_TRUE(PreviewIsBlank());
-  ASSERT_EQ(Current()->FTeam, tmYellow);
-  ExpectListShowsHand(Current());
+  ASSERT_EQ(View().TeamToMove(), tmYellow);
+  ExpectListShowsHand();
 
   // Yellow chooses a piece, then gives up: Red has fewer squares left and wins.
   ClickItem(4);
@@ -223,7 +222,7 @@ TEST_F(TGameTest, TwoPlayerGameFromStartToTheWinner) {
 TEST_F(TGameTest, FourPlayerGameFromStartToTheWinner) {
   Click(Form->ButtonStart);
   ExpectMarkers({"0", "0", "0", "0"}, Red);
-  ExpectListShowsHand(Current());
+  ExpectListShowsHand();
   for (const auto &[row, column, tile] : {std::tuple{0, 0, tiRedStart},
                                           {0, 19, tiBlueStart},
                                           {19, 0, tiGreenStart},
@@ -258,8 +257,8 @@ TEST_F(TGameTest, FourPlayerGameFromStartToTheWinner) {
   ExpectMarkers({"88", "88", "88", "84"}, Red);
 
   // Red's list counts from Block1 again and shows his bar still turned.
-  ASSERT_EQ(Current()->FTeam, tmRed);
-  ExpectListShowsHand(Current());
+  ASSERT_EQ(View().TeamToMove(), tmRed);
+  ExpectListShowsHand();
   EXPECT_EQ(Form->ListViewPieceList->item(19)->text(), "Block20");
   EXPECT_EQ(ItemIcon(Form->ListViewPieceList->item(8)),
             PieceIcon(TFreshPiece(tmRed, 9, {&TPieceItem::RotateClockwise}).Piece));
@@ -271,9 +270,9 @@ TEST_F(TGameTest, FourPlayerGameFromStartToTheWinner) {
   GiveUp(QMessageBox::No, &question);
   ASSERT_TRUE(question.Seen);
   EXPECT_TRUE(LogSince(mark).isEmpty());
-  ExpectFloating(Current()->FPieces->GetItem(3));
+  ExpectFloating(View().HandPiece(3));
   ExpectMarkers({"88", "88", "88", "84"}, Red);
-  EXPECT_EQ(Current()->FTeam, tmRed);
+  EXPECT_EQ(View().TeamToMove(), tmRed);
 
   // Yes: the picture goes, the turn passes, and the count stays as it was.
   mark = LogLines().size();
@@ -284,7 +283,7 @@ TEST_F(TGameTest, FourPlayerGameFromStartToTheWinner) {
 
   GiveUp(QMessageBox::Yes, &question);
   ExpectMarkers({"88", "88", "88", "84"}, Green);
-  ExpectListShowsHand(Current());
+  ExpectListShowsHand();
 
   // Green gives up: only Yellow can move, and his fewest squares win.
   TSeenBox winner;
@@ -346,7 +345,7 @@ TEST_F(TGameTest, ReleasesOffTheBoardPassTheirPixelsUnchangedAndAreRefused) {
   };
   Click(Form->ButtonStart);
   ClickItem(9); // the long bar, upright: it fits nowhere at the board's edge
-  const TPieceItem *bar = Current()->FPieces->GetItem(9);
+  const TPieceItem *bar = View().HandPiece(9);
   for (const TCase &drop : cases) {
     SCOPED_TRACE(drop.Logged);
     PointAtBoardPixel(drop.Pixel.x(), drop.Pixel.y());

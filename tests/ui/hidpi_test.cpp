@@ -85,7 +85,7 @@ TEST_F(THighDpiTest, TheWindowBoardPreviewAndIconsGrowAsAWhole) {
     SCOPED_TRACE(i);
     const QRect item = items[i];
     const QRect shown = RedBox(window.copy(QRect(item.topLeft() * Scale, item.size() * Scale)));
-    const QRect picture = RedBox(PieceIcon(Form->FGame->FCurrentPlayer->FPieces->GetItem(i)));
+    const QRect picture = RedBox(PieceIcon(View().HandPiece(i)));
     ASSERT_FALSE(picture.isEmpty());
     EXPECT_NEAR(shown.width(), picture.width() * Scale, Scale);
     EXPECT_NEAR(shown.height(), picture.height() * Scale, Scale);
@@ -114,7 +114,7 @@ TEST_F(THighDpiTest, DropsLandOnTheCellUnderTheCursor) {
 
   // Blue's, released on the floating picture over his corner at the far right: a point taken
   // in device pixels would lie far beyond the board.
-  ASSERT_EQ(Form->FGame->FCurrentPlayer->FTeam, tmBlue);
+  ASSERT_EQ(View().TeamToMove(), tmBlue);
   ClickItem(0);
   PointAtBoardPixel(487, 12);
   WaitForFloatingPicture();

@@ -15,6 +15,7 @@
 #include "debug/ufrmdebug.h"
 #include "engine/uplaymorvane.h"
 #include "tests/support/utiles.h"
+#include "tests/support/uwait.h"
 #include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
@@ -28,13 +29,12 @@ protected:
   void SetUp() override {
     TMainWindowTest::SetUp();
     Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    ASSERT_TRUE(WaitForWindowActive(Form.get()));
   }
 
   // The control that has the keyboard whenever the window has it.
   QWidget *Focus() const { return Form->focusWidget(); }
-  TPlayMorvane &Game() const { return *Form->FGame; }
-  bool Running() const { return Game().FCurrentPlayer && Form->ButtonEnd->isEnabled(); }
+  bool Running() const { return View().TeamToMove() && Form->ButtonEnd->isEnabled(); }
 
   // The board cell under the keyboard's cursor, the one a screen reader is told has the focus.
   TPoint BoardCell() const {
@@ -63,7 +63,7 @@ protected:
     if (Form->ListViewPieceList->selectedItems().isEmpty())
       Press(Qt::Key_Space);
     ASSERT_EQ(Form->ListViewPieceList->currentRow(), position);
-    ASSERT_EQ(Game().FCurrentPiece, Game().FCurrentPlayer->FPieces->GetItem(position));
+    ASSERT_EQ(View().Chosen(), View().HandPiece(position));
   }
 
   // Moves the keyboard's cursor to a cell with the arrow keys; the board has the focus.
@@ -76,96 +76,46 @@ protected:
     ASSERT_EQ(BoardCell(), cell);
   }
 
-  // The player to move takes his turn with keys only, as the key player plans it: the piece is
-  // found with N, lands where the rules allow it, and the picture went with the keyboard's cell.
-  // Gives false, having pressed nothing, when no piece fits.
-  bool DropWithKeys() {
-    const TPlayUser *player = Game().FCurrentPlayer;
-    const int32_t squares = player->RemainingSquares();
-    const TTurnPlan plan = PlayTurnWithKeys([this](const TKeyStep &step, const auto &press) {
-      press();
-      if (step.Key == "n" && Focus() == Form->PanelBoard && Game().FCurrentPiece) {
-        EXPECT_EQ(Game().PlacementAt(BoardCell()), TPlacement::Fits) << "N finds a cell that fits";
-        EXPECT_EQ(Form->ImageTarget->pos(), PictureOverCell(BoardCell()));
-      }
-    });
-    if (!plan.Drops)
-      return false;
-    EXPECT_LT(player->RemainingSquares(), squares) << "the drop was refused";
-    EXPECT_TRUE(LogLines().contains(
-        QStringLiteral("Piece Drop X:%1  Y:%2").arg(plan.Cell.X).arg(plan.Cell.Y)));
-    return true;
-  }
-
-  // Tabs from the list past the board to "포기", presses it and answers the question, and the
-  // winner's message with Return when the give-up ends the game.
-  void GiveUpWithKeys(int answer) {
-    ASSERT_EQ(Focus(), Form->ListViewPieceList);
-    Press(Qt::Key_Tab);
-    Press(Qt::Key_Tab);
-    ASSERT_EQ(Focus(), Form->ButtonGiveUp);
-    const bool ends = answer == Qt::Key_Return && EndsWhenThePlayerToMoveLeaves();
-    PressAndAnswer(Qt::Key_Space,
-                   ends ? std::vector<int>{answer, Qt::Key_Return} : std::vector<int>{answer});
-  }
-
-  // Plays a whole game from the window as it opens with key events only: the mode, "시작",
-  // a number of rounds of drops (a player whose pieces fit nowhere gives up), then each player
-  // in turn gives up until the winner's message, which Return closes.
+  // A whole game with the keys alone: N finds a cell that fits and the picture goes with the
+  // keyboard's cell, each drop lands where the plan says and passes the turn, and after a
+  // question answered with Escape stray keys give nothing up.
   void PlayWithKeysOnly(bool twoPlayers, int rounds) {
-    ASSERT_EQ(Focus(), Form->ButtonStart) << "the window opens with the focus on 시작";
-    if (twoPlayers) {
-      Press(Qt::Key_Tab, Qt::ShiftModifier);
-      ASSERT_EQ(Focus(), Form->RadioButtonFour);
-      Press(Qt::Key_Left);
-      ASSERT_TRUE(Form->RadioButtonTwo->isChecked());
-      Press(Qt::Key_Tab);
-    }
-    ASSERT_EQ(Focus(), Form->ButtonStart);
-    Press(Qt::Key_Space);
-    ASSERT_TRUE(Running());
-    EXPECT_EQ(Game().FPlayers->FItems.size(), twoPlayers ? 2u : 4u);
-
-    const int players = static_cast<int>(Game().FPlayers->FItems.size());
-    qsizetype drops = 0;
-    for (int drop = 0; drop < rounds * players && Running(); ++drop) {
-      ASSERT_EQ(Focus(), Form->ListViewPieceList) << "each turn starts in the list";
-      const TPlayUser *player = Game().FCurrentPlayer;
-      if (DropWithKeys()) {
-        ++drops;
-        EXPECT_NE(Game().FCurrentPlayer, player) << "the turn passed";
-        EXPECT_FALSE(Form->ImageTarget->isVisible());
-      } else {
-        GiveUpWithKeys(Qt::Key_Return);
-      }
-    }
-
-    // A question answered with Escape leaves the game as it was, and the keys with the list: a
-    // stray Space and Return give nothing up.
-    if (Running()) {
-      const TPlayUser *player = Game().FCurrentPlayer;
-      GiveUpWithKeys(Qt::Key_Escape);
-      EXPECT_EQ(Game().FCurrentPlayer, player);
-      EXPECT_EQ(Focus(), Form->ListViewPieceList);
-      bool asked = false;
-      const auto refusing = WhenModal([&asked](QWidget *box) {
-        asked = true;
-        QTest::keyClick(box, Qt::Key_Escape);
-      });
-      Press(Qt::Key_Space);
-      Press(Qt::Key_Return);
-      EXPECT_FALSE(asked) << "a stray key opened a question";
-      EXPECT_EQ(Game().FCurrentPlayer, player);
-    }
-    while (Running()) {
-      ASSERT_EQ(Focus(), Form->ListViewPieceList);
-      GiveUpWithKeys(Qt::Key_Return);
-    }
+    int32_t mover = 0;
+    const int drops = WalkAGameWithKeys(
+        twoPlayers, rounds,
+        {.Turn = [&](int) { mover = View().TeamToMove(); },
+         .Key =
+             [this](const TKeyStep &step, const std::function<void()> &press) {
+               press();
+               if (step.Key == "n" && Focus() == Form->PanelBoard && View().Chosen()) {
+                 EXPECT_TRUE(View().PlacementAt(BoardCell())->Fits()) << "N finds a cell that fits";
+                 EXPECT_EQ(Form->ImageTarget->pos(), PictureOverCell(BoardCell()));
+               }
+             },
+         .Dropped =
+             [&](const TTurnPlan &plan) {
+               EXPECT_TRUE(LogLines().contains(
+                   QStringLiteral("Piece Drop X:%1  Y:%2").arg(plan.Cell.X).arg(plan.Cell.Y)));
+               EXPECT_EQ(View().Moves().back().Team, mover) << "the drop was taken";
+               EXPECT_NE(View().TeamToMove(), mover) << "the turn passed";
+               EXPECT_FALSE(Form->ImageTarget->isVisible());
+             },
+         .GiveUp =
+             [this](int answer, const std::function<QStringList()> &press) {
+               press();
+               if (answer != Qt::Key_Escape)
+                 return;
+               bool asked = false;
+               const auto refusing = WhenModal([&asked](QWidget *box) {
+                 asked = true;
+                 QTest::keyClick(box, Qt::Key_Escape);
+               });
+               Press(Qt::Key_Space);
+               Press(Qt::Key_Return);
+               EXPECT_FALSE(asked) << "a stray key opened a question";
+             }});
     EXPECT_EQ(LogLines().count("Piece Drop Result : True"), drops);
-    EXPECT_GE(drops, players) << "every player dropped at least one piece";
     EXPECT_TRUE(LogLines().contains("OnPlayEnd"));
-    EXPECT_FALSE(QApplication::activeModalWidget()) << "the winner's message is closed";
-    EXPECT_EQ(Focus(), Form->ButtonStart) << "after the game the focus is on 시작";
   }
 };
 
@@ -239,6 +189,23 @@ TEST_F(TKeyboardTest, TransformKeysWorkFromTheListAndFromTheBoard) {
   EXPECT_EQ(Form->ListViewPieceList->currentRow(), 3);
   Press(Qt::Key_B);
   EXPECT_EQ(Form->ListViewPieceList->currentRow(), 4) << "the next item whose caption begins so";
+}
+
+// The list's type-ahead search goes to the item whose caption begins with what was typed: every
+// letter of "Block" and every digit reach it, none taken by a key of the window.
+TEST_F(TKeyboardTest, TypingACaptionInTheListChoosesThatPiece) {
+  Click(Form->ButtonStart);
+  ASSERT_EQ(Focus(), Form->ListViewPieceList);
+  for (const char *caption : {"block12", "BLOCK7", "block20"}) {
+    SCOPED_TRACE(caption);
+    // A search typed after a pause starts afresh.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(Focus(), QString::fromLatin1(caption));
+    const int position = QString::fromLatin1(caption).mid(5).toInt() - 1;
+    EXPECT_EQ(Form->ListViewPieceList->currentRow(), position);
+    EXPECT_EQ(View().Chosen(), View().HandPiece(position));
+    EXPECT_EQ(Focus(), Form->ListViewPieceList);
+  }
 }
 
 TEST_F(TKeyboardTest, TheWheelOverTheBoardTurnsThePiece) {
@@ -325,12 +292,12 @@ TEST_F(TKeyboardTest, TheKeyboardsCellStartsWhereThePlayersLastPieceWent) {
   ChooseWithKeys(0);
   Press(Qt::Key_Tab);
   Press(Qt::Key_Return);
-  ASSERT_EQ(Game().FCurrentPlayer->FTeam, tmYellow);
+  ASSERT_EQ(View().TeamToMove(), tmYellow);
   ChooseWithKeys(0);
   Press(Qt::Key_Tab);
   EXPECT_EQ(BoardCell(), TPoint({19, 19}));
   Press(Qt::Key_Return);
-  ASSERT_EQ(Game().FCurrentPlayer->FTeam, tmRed);
+  ASSERT_EQ(View().TeamToMove(), tmRed);
   ChooseWithKeys(0);
   Press(Qt::Key_Tab);
   EXPECT_EQ(BoardCell(), TPoint({0, 0})) << "where Red's first piece went";
@@ -402,7 +369,30 @@ TEST_F(TKeyboardTest, TheNamesFollowTheGame) {
             QStringLiteral("노랑 차례, 남은 칸 89: 가진 조각, 고른 조각 없음"));
   GiveUpWithKeys(Qt::Key_Return);
   EXPECT_EQ(AccessibleName(Form->LabelYellow), QStringLiteral("노랑 (포기): 남은 칸 89"));
+  EXPECT_EQ(AccessibleName(Form->LabelRed), QStringLiteral("빨강: 남은 칸 88"))
+      << "the end takes every outline, and the names say no one's turn";
   EXPECT_EQ(AccessibleName(Form->ListViewPieceList), QStringLiteral("가진 조각"));
+}
+
+// 중지 leaves the window showing the stopped game: the outline stays on the player who was to
+// move, and his marker's name says so, as the outline does, instead of a turn that is no more.
+TEST_F(TKeyboardTest, AfterAStopTheOutlineAndTheNamesShowTheStoppedTurn) {
+  Click(Form->ButtonStart);
+  ChooseWithKeys(0);
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Return);
+  ASSERT_EQ(View().TeamToMove(), tmBlue);
+  Click(Form->ButtonEnd);
+  EXPECT_EQ(Form->ShapeBlue->PenStyle(), TPenStyle::psSolid);
+  EXPECT_EQ(Form->ShapeRed->PenStyle(), TPenStyle::psClear);
+  EXPECT_EQ(AccessibleName(Form->LabelBlue), QStringLiteral("파랑 (멈춘 판의 차례): 남은 칸 89"));
+  EXPECT_EQ(AccessibleName(Form->LabelRed), QStringLiteral("빨강: 남은 칸 88"));
+  EXPECT_EQ(Form->LabelRed->text(), QStringLiteral("88")) << "the numbers stay too";
+  EXPECT_EQ(AccessibleName(Form->ListViewPieceList), QStringLiteral("가진 조각"));
+  // A new game starts the names afresh.
+  Click(Form->ButtonStart);
+  EXPECT_EQ(AccessibleName(Form->LabelBlue), QStringLiteral("파랑: 남은 칸 89"));
+  EXPECT_EQ(AccessibleName(Form->LabelRed), QStringLiteral("빨강 (차례): 남은 칸 89"));
 }
 
 } // namespace

@@ -329,8 +329,7 @@ TEST_F(TLayoutTest, TheModeChosenLastDecidesEachGame) {
   for (const auto &game : games) {
     Click(game.Mode);
     Click(Form->ButtonStart);
-    EXPECT_EQ(Form->FGame->FPlayers->FItems.size(), game.Players)
-        << game.Mode->text().toStdString();
+    EXPECT_EQ(View().Standings().size(), game.Players) << game.Mode->text().toStdString();
     Click(Form->ButtonEnd);
   }
 }

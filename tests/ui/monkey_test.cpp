@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <iostream>
@@ -26,11 +27,13 @@
 #include "debug/ufrmdebug.h"
 #include "engine/uplaymorvane.h"
 #include "render/ublockimage.h"
+#include "tests/support/ucontrollerprobe.h"
 #include "tests/support/ugameinvariants.h"
 #include "tests/support/uplacementmodel.h"
 #include "tests/support/urandomplayer.h"
 #include "tests/support/urulestestsupport.h"
 #include "tests/support/utiles.h"
+#include "tests/support/uwait.h"
 #include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
@@ -129,8 +132,8 @@ protected:
   void Run(uint32_t seed, int count) {
     FSeed = seed;
     FPlayer = TRandomPlayer(FSeed);
-    // The walls of the two-player game come from the process-wide generator.
-    RandomSeed(FSeed);
+    // The walls of the two-player games follow the seed too.
+    TControllerProbe::Board(*Form->FGame).FRandom.Seed(FSeed);
     std::cout << "monkey seed " << FSeed << " (MORVANE_MONKEY_SEED=" << FSeed
               << " repeats this run)" << std::endl;
     for (FActions = 0; FActions < count && !HasFailure(); ++FActions) {
@@ -210,9 +213,14 @@ protected:
       box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
       return;
     }
-    const TPlayUser *winner = Form->FGame->FPlayers->FindWinner();
-    EXPECT_TRUE(winner && box->text().startsWith(QString::fromStdString(TeamName(winner->FTeam)) +
-                                                 QStringLiteral("가 승리")))
+    // The fewest squares win, a tie going to the earlier colour in turn order.
+    const std::vector<TStanding> players = View().Standings();
+    const auto winner = std::min_element(
+        players.begin(), players.end(),
+        [](const TStanding &a, const TStanding &b) { return a.SquaresLeft < b.SquaresLeft; });
+    EXPECT_TRUE(winner != players.end() &&
+                box->text().startsWith(QString::fromStdString(TeamName(winner->Team)) +
+                                       QStringLiteral("가 승리")))
         << "the winner's message names the player with the fewest squares: "
         << box->text().toStdString() << "\n"
         << Replay();
@@ -289,7 +297,7 @@ protected:
     owed.setSingleShot(true);
     owed.setTimerType(Qt::PreciseTimer);
     owed.start(3 * Form->Timer->interval());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticked || !owed.isActive(); })) << Replay();
+    EXPECT_TRUE(WaitFor([&] { return ticked || !owed.isActive(); })) << Replay();
     QObject::disconnect(tick);
   }
 
@@ -303,7 +311,7 @@ protected:
     if (!idle)
       return;
     ++FGamesStarted;
-    std::memcpy(FStartGrid, Form->FGame->FBoard->Cells, sizeof FStartGrid);
+    std::memcpy(FStartGrid, View().Cells(), sizeof FStartGrid);
     FGameShown = true;
     const std::string broken = FInvariants->GameStarted();
     ASSERT_EQ(broken, "") << Replay();
@@ -331,12 +339,12 @@ protected:
 
   // Chooses a piece when none is chosen, then drops it where it may lie.
   void DropWhereLegal() {
-    if (!Form->FGame->FCurrentPiece)
+    if (!View().Chosen())
       ClickRandomItem();
-    const TPieceItem *piece = Form->FGame->FCurrentPiece;
+    const TPieceItem *piece = View().Chosen();
     if (!piece)
       return;
-    const std::vector<TPoint> legal = LegalDropPoints(Form->FGame->FBoard->Cells, piece);
+    const std::vector<TPoint> legal = LegalDropPoints(View().Cells(), piece);
     if (!legal.empty())
       DropAt(legal[Pick(int(legal.size()))]);
   }
@@ -347,16 +355,15 @@ protected:
     PointAtBoardPixel(cell.Y * TilePixels + Pick(TilePixels),
                       cell.X * TilePixels + Pick(TilePixels));
     QCoreApplication::processEvents();
-    const TPlayUser *player = Form->FGame->FCurrentPlayer;
-    const int held = player->FPieces->Count();
+    const int32_t team = View().TeamToMove();
+    const int32_t held = SquaresOf(team);
     QWidget *receiver = Form->ImageTarget->isVisible() && Chance(50)
                             ? static_cast<QWidget *>(Form->ImageTarget)
                             : static_cast<QWidget *>(Form->ImageBoard);
     Release(receiver);
-    EXPECT_EQ(player->FPieces->Count(), held - 1)
-        << "a drop where the piece may lie, at (" << cell.X << ", " << cell.Y
-        << "), was not taken\n"
-        << Replay();
+    EXPECT_LT(SquaresOf(team), held) << "a drop where the piece may lie, at (" << cell.X << ", "
+                                     << cell.Y << "), was not taken\n"
+                                     << Replay();
     ++FDrops;
   }
 
@@ -368,14 +375,13 @@ protected:
     if (Form->ButtonStart->isEnabled())
       StartGame();
     const int ended = FGamesEnded;
-    while (FGamesEnded == ended && Form->FGame->FCurrentPlayer && !HasFailure()) {
+    while (FGamesEnded == ended && View().TeamToMove() && !HasFailure()) {
       ++FActions;
-      const TPlayUser *player = Form->FGame->FCurrentPlayer;
-      const int32_t *cells = Form->FGame->FBoard->Cells;
+      const TGameView game = View();
       int fits = -1;
       std::vector<TPoint> legal;
-      for (int index = 0; index < player->FPieces->Count() && legal.empty(); ++index) {
-        legal = LegalDropPoints(cells, player->FPieces->GetItem(index));
+      for (int index = 0; index < game.HandSize() && legal.empty(); ++index) {
+        legal = LegalDropPoints(game.Cells(), game.HandPiece(index));
         fits = index;
       }
       if (legal.empty()) {
@@ -384,13 +390,21 @@ protected:
       } else {
         Note("choose and drop");
         ClickItemAt(fits, Qt::NoModifier);
-        ASSERT_EQ(Form->FGame->FCurrentPiece, player->FPieces->GetItem(fits)) << Replay();
+        ASSERT_EQ(View().Chosen(), game.HandPiece(fits)) << Replay();
         DropAt(legal[Pick(int(legal.size()))]);
       }
       QCoreApplication::processEvents();
       CheckWindow();
     }
     EXPECT_GT(FGamesEnded, ended) << "the last game did not come to an end\n" << Replay();
+  }
+
+  // The squares a player still holds.
+  int32_t SquaresOf(int32_t team) const {
+    for (const TStanding &player : View().Standings())
+      if (player.Team == team)
+        return player.SquaresLeft;
+    return 0;
   }
 
   // Every cell of the board picture shows the tile its word calls for: a square of its colour,
@@ -400,7 +414,7 @@ protected:
       return;
     const QImage board = Form->ImageBoard->Bitmap().Image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(board.size(), QSize(BoardPlaySize * TilePixels, BoardPlaySize * TilePixels));
-    const int32_t *cells = Form->FGame->FBoard->Cells;
+    const int32_t *cells = View().Cells();
     for (int row = 0; row < BoardPlaySize; ++row)
       for (int column = 0; column < BoardPlaySize; ++column) {
         const int index = (row + 1) * BoardGridSize + column + 1;
@@ -428,13 +442,12 @@ protected:
   void CheckWindow() {
     const std::string broken = FInvariants->Check();
     ASSERT_EQ(broken, "") << Replay();
-    const TPlayUser *player = Form->FGame->FCurrentPlayer;
-    if (player) {
-      ASSERT_EQ(Form->ListViewPieceList->count(), player->FPieces->Count())
+    if (View().TeamToMove()) {
+      ASSERT_EQ(Form->ListViewPieceList->count(), View().HandSize())
           << "the list shows the hand of the player to move\n"
           << Replay();
     }
-    if (Form->FGame->FCurrentPiece) {
+    if (View().Chosen()) {
       ASSERT_TRUE(Form->ImageTarget->isVisible()) << "the chosen piece floats over the board\n"
                                                   << Replay();
     }

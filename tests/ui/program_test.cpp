@@ -13,11 +13,10 @@
 #include <QTemporaryDir>
 #include <utility>
 
+#include "tests/support/uwaitbound.h"
 #include "tests/support/ux11display.h"
 
 namespace {
-
-constexpr int WaitMilliseconds = 20000;
 
 // Variables set for one start, over an environment that names no display; an empty value takes
 // the variable away.
@@ -97,7 +96,7 @@ TEST(TProgramTest, ADisplayThatCannotBeOpenedEndsInOneLineAndStatusOne) {
     program.setProcessEnvironment(environment);
     program.start(failure.WithoutWaylandPlugin ? withoutWayland : QStringLiteral(MORVANE_PROGRAM),
                   {});
-    ASSERT_TRUE(program.waitForFinished(WaitMilliseconds)) << "the program did not end";
+    ASSERT_TRUE(program.waitForFinished(TestWaitMilliseconds)) << "the program did not end";
 
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "it crashed";
     EXPECT_EQ(program.exitCode(), 1);
@@ -121,7 +120,7 @@ TEST(TProgramTest, ADeadWaylandSocketBesideALiveXServerStartsOnX11) {
   EXPECT_FALSE(display.FindWindow(QStringLiteral("Play Morvane")).isEmpty())
       << "the game window did not come up";
   display.Program().kill();
-  display.Program().waitForFinished(WaitMilliseconds);
+  display.Program().waitForFinished(TestWaitMilliseconds);
   // What Qt said of the Wayland it passed over was held while the display opened, and came out
   // once the program had started after all.
   const QString error = QString::fromUtf8(display.Program().readAllStandardError());

@@ -9,6 +9,8 @@
 #include <QListWidgetItem>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "debug/ufrmdebug.h"
@@ -21,6 +23,7 @@
 #include "toolkit/ulistview.h"
 #include "toolkit/upanel.h"
 #include "toolkit/utimer.h"
+#include "ui/uhandlist.h"
 #include "ui/ustartup.h"
 
 namespace {
@@ -84,7 +87,7 @@ void TMainWindowTest::SetUp() {
   Form = std::make_unique<TfrmMainUI>();
   FReports = std::make_unique<TRecordingSink>(frmDebug);
   Form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  ASSERT_TRUE(WaitForWindowExposed(Form.get()));
 }
 
 void TMainWindowTest::TearDown() {
@@ -197,11 +200,17 @@ namespace {
 std::pair<int, Qt::KeyboardModifiers> NamedKey(const std::string &name) {
   const bool shifted = name.rfind("shift+", 0) == 0;
   const std::string bare = shifted ? name.substr(6) : name;
-  const std::pair<const char *, int> keys[] = {
-      {"End", Qt::Key_End},     {"Home", Qt::Key_Home},     {"Left", Qt::Key_Left},
-      {"Right", Qt::Key_Right}, {"Return", Qt::Key_Return}, {"Tab", Qt::Key_Tab},
-      {"space", Qt::Key_Space}, {"Escape", Qt::Key_Escape}, {"n", Qt::Key_N},
-      {"c", Qt::Key_C},         {"r", Qt::Key_R},           {"f", Qt::Key_F}};
+  const std::pair<const char *, int> keys[] = {{"End", Qt::Key_End},
+                                               {"Home", Qt::Key_Home},
+                                               {"Left", Qt::Key_Left},
+                                               {"Right", Qt::Key_Right},
+                                               {"Return", Qt::Key_Return},
+                                               {"Tab", Qt::Key_Tab},
+                                               {"space", Qt::Key_Space},
+                                               {"Escape", Qt::Key_Escape},
+                                               {"n", Qt::Key_N},
+                                               {"r", Qt::Key_R},
+                                               {"f", Qt::Key_F}};
   for (const auto &[keyName, key] : keys)
     if (bare == keyName)
       return {key, shifted ? Qt::ShiftModifier : Qt::NoModifier};
@@ -214,7 +223,7 @@ std::pair<int, Qt::KeyboardModifiers> NamedKey(const std::string &name) {
 void TMainWindowTest::Press(int key, Qt::KeyboardModifiers modifiers) {
   if (!QApplication::activeWindow()) {
     Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    ASSERT_TRUE(WaitForWindowActive(Form.get()));
   }
   QWidget *focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr) << "no keyboard focus";
@@ -229,22 +238,25 @@ QStringList TMainWindowTest::PressAndAnswer(int key, const std::vector<int> &ans
   return said;
 }
 
+TGameView TMainWindowTest::View() const {
+  return Form->FGame->View();
+}
+
 bool TMainWindowTest::EndsWhenThePlayerToMoveLeaves() const {
   std::size_t playing = 0;
-  for (const auto &player : Form->FGame->FPlayers->FItems)
-    playing += player->AbleToMove();
+  for (const TStanding &player : View().Standings())
+    playing += player.Playing && player.SquaresLeft > 0;
   return playing <= 2;
 }
 
 TTurnPlan TMainWindowTest::PlayTurnWithKeys(const THear &hear) {
-  const TPlayUser &player = *Form->FGame->FCurrentPlayer;
+  const TGameView game = View();
   const TTurnPlan plan =
-      PlanTurn(Form->FGame->FBoard->Cells, player,
-               {Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()});
+      PlanTurn(game, {Form->PanelBoard->CurrentRow(), Form->PanelBoard->CurrentColumn()});
   if (!plan.Drops)
     return plan;
   // A player who drops his last piece may end the game.
-  const bool ends = player.FPieces->Count() == 1 && EndsWhenThePlayerToMoveLeaves();
+  const bool ends = game.HandSize() == 1 && EndsWhenThePlayerToMoveLeaves();
   for (std::size_t i = 0; i < plan.Keys.size() && !testing::Test::HasFatalFailure(); ++i)
     hear(plan.Keys[i], [this, &plan, i, ends] {
       const auto [key, modifiers] = NamedKey(plan.Keys[i].Key);
@@ -254,4 +266,83 @@ TTurnPlan TMainWindowTest::PlayTurnWithKeys(const THear &hear) {
         Press(key, modifiers);
     });
   return plan;
+}
+
+void TMainWindowTest::GiveUpWithKeys(int answer, const TListenToGiveUp &listen) {
+  EXPECT_EQ(Form->focusWidget(), Form->ListViewPieceList);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Form->focusWidget(), Form->PanelBoard) << "the board is a Tab stop in a game";
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Form->focusWidget(), Form->ButtonGiveUp);
+  const bool ends = answer == Qt::Key_Return && EndsWhenThePlayerToMoveLeaves();
+  const auto press = [this, answer, ends] {
+    return PressAndAnswer(Qt::Key_Space, ends ? std::vector<int>{answer, Qt::Key_Return}
+                                              : std::vector<int>{answer});
+  };
+  if (listen)
+    listen(answer, press);
+  else
+    press();
+}
+
+int TMainWindowTest::WalkAGameWithKeys(bool twoPlayers, int rounds, const TKeyWalk &walk) {
+  const auto running = [this] { return View().TeamToMove() && Form->ButtonEnd->isEnabled(); };
+  const auto focus = [this] { return Form->focusWidget(); };
+  const auto giveUp = [&](int answer) { GiveUpWithKeys(answer, walk.GiveUp); };
+
+  EXPECT_EQ(focus(), Form->ButtonStart) << "the window opens with the focus on 시작";
+  if (twoPlayers) {
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), Form->RadioButtonFour);
+    Press(Qt::Key_Left);
+    EXPECT_TRUE(Form->RadioButtonTwo->isChecked());
+    Press(Qt::Key_Tab);
+  }
+  EXPECT_EQ(focus(), Form->ButtonStart);
+  const auto start = [this] { Press(Qt::Key_Space); };
+  if (walk.Start)
+    walk.Start(start);
+  else
+    start();
+  if (!running()) {
+    ADD_FAILURE() << "no game started";
+    return 0;
+  }
+  const int players = static_cast<int>(View().Standings().size());
+  EXPECT_EQ(players, twoPlayers ? 2 : 4);
+
+  const THear pressOnly = [](const TKeyStep &, const std::function<void()> &press) { press(); };
+  int drops = 0;
+  for (int turn = 0; turn < rounds * players && running(); ++turn) {
+    SCOPED_TRACE(testing::Message() << "turn " << turn);
+    EXPECT_EQ(focus(), Form->ListViewPieceList) << "each turn starts in the list";
+    if (walk.Turn)
+      walk.Turn(turn);
+    const TTurnPlan plan = PlayTurnWithKeys(walk.Key ? walk.Key : pressOnly);
+    if (plan.Drops) {
+      ++drops;
+      if (walk.Dropped)
+        walk.Dropped(plan);
+    } else {
+      giveUp(Qt::Key_Return);
+    }
+    if (testing::Test::HasFatalFailure())
+      return drops;
+  }
+
+  // A question answered with Escape leaves the game as it was, and the keys with the list.
+  if (running()) {
+    const int32_t team = View().TeamToMove();
+    giveUp(Qt::Key_Escape);
+    EXPECT_EQ(View().TeamToMove(), team);
+    EXPECT_EQ(focus(), Form->ListViewPieceList);
+  }
+  while (running() && !testing::Test::HasFatalFailure())
+    giveUp(Qt::Key_Return);
+  EXPECT_GE(drops, players) << "every player dropped at least one piece";
+  EXPECT_FALSE(QApplication::activeModalWidget()) << "the winner's message is closed";
+  // The window's own focus: the offscreen platform may not have given the window the keyboard
+  // back yet after the winner's message.
+  EXPECT_EQ(focus(), Form->ButtonStart) << "after the game the focus is on 시작";
+  return drops;
 }

@@ -69,6 +69,36 @@ protected:
   using THear = std::function<void(const TKeyStep &step, const std::function<void()> &press)>;
   TTurnPlan PlayTurnWithKeys(const THear &hear);
 
+  // Looks at a give-up: makes the press of Space on 포기 itself, whose answer to the question is
+  // the key (Return or Escape); the press gives what the boxes said.
+  using TListenToGiveUp =
+      std::function<void(int answer, const std::function<QStringList()> &press)>;
+  // What a test looks at while a whole game is played with the keys; each is optional, and each
+  // that is handed a press makes the press itself, so that it can look before and after.
+  struct TKeyWalk {
+    // Space on 시작.
+    std::function<void(const std::function<void()> &press)> Start = {};
+    // A turn begins, the list having the keys; turns are counted from 0.
+    std::function<void(int turn)> Turn = {};
+    // Each key of a drop, as PlayTurnWithKeys hands it.
+    THear Key = {};
+    // The drop's keys have been pressed.
+    std::function<void(const TTurnPlan &plan)> Dropped = {};
+    // Each give-up.
+    TListenToGiveUp GiveUp = {};
+  };
+  // From the piece list past the board to "포기", which is pressed, and the question answered
+  // with the key (Return or Escape), and the winner's message closed when the give-up ends the
+  // game, listened to when listen is given.
+  void GiveUpWithKeys(int answer, const TListenToGiveUp &listen = {});
+  // A whole game from the window as it opens, with key events alone: the mode, "시작", rounds of
+  // drops as the key player plans them (a player whose pieces fit nowhere gives up), a give-up
+  // called off with Escape, then give-ups until the winner's message, which Return closes. Gives
+  // the number of drops.
+  int WalkAGameWithKeys(bool twoPlayers, int rounds, const TKeyWalk &walk);
+  // The game as the window's controller has it.
+  TGameView View() const;
+
   // What the game reported since the window was built, a line per entry as the debug window logs
   // it; and the lines and the event lines that came after a mark (a line count).
   QStringList LogLines() const;

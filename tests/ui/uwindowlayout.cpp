@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "tests/support/utiles.h"
+#include "tests/support/uwait.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
 
@@ -15,7 +16,7 @@ TWindowLayout::TWindowLayout() : FWindow(std::make_unique<TfrmMainUI>()) {
 }
 
 bool TWindowLayout::Exposed() {
-  return QTest::qWaitForWindowExposed(FWindow.get());
+  return WaitForWindowExposed(FWindow.get());
 }
 
 QPoint TWindowLayout::In(const QWidget *control, const QPoint &point) const {

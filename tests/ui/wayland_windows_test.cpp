@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/support/uwait.h"
 #include "tests/ui/ui_test_support.h"
 #include "toolkit/udesktop.h"
 #include "toolkit/uframewatch.h"
@@ -52,7 +53,7 @@ TEST_F(TWaylandTest, ThePictureComesToWhereThePointerEntersTheWindow) {
   const QPoint centred =
       entered - QPoint(Form->ImageTarget->width() / 2, Form->ImageTarget->height() / 2);
   // Shifted up and left so that the pointer lies in the picture's centre square.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Form->ImageTarget->pos() == centred - QPoint(10, 10); }))
+  EXPECT_TRUE(WaitFor([&] { return Form->ImageTarget->pos() == centred - QPoint(10, 10); }))
       << "the picture did not come to where the pointer entered";
 }
 

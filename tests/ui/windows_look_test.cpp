@@ -29,6 +29,7 @@
 
 #include "debug/ufrmdebug.h"
 #include "tests/support/udesktoptestsupport.h"
+#include "tests/support/uwait.h"
 #include "tests/ui/ui_test_support.h"
 #include "toolkit/uimage.h"
 #include "toolkit/ulistview.h"
@@ -98,8 +99,8 @@ protected:
     About = std::make_unique<TAboutBox>(Form.get());
     About->show();
     frmDebug->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(About.get()));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmDebug));
+    ASSERT_TRUE(WaitForWindowExposed(About.get()));
+    ASSERT_TRUE(WaitForWindowExposed(frmDebug));
   }
   void TearDown() override {
     About.reset();

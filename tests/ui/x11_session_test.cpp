@@ -6,12 +6,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include "tests/support/uwaitbound.h"
 #include "tests/support/ux11display.h"
 #include "tests/ui/uwindowlayout.h"
 
 namespace {
 
-constexpr int WaitMilliseconds = 10000;
 const QString QuestionTitle = QStringLiteral(" ");
 
 class TX11SessionTest : public ::testing::Test {
@@ -33,11 +33,11 @@ protected:
     QProcess &program = FDisplay.Program();
     if (program.state() != QProcess::NotRunning) {
       program.kill();
-      program.waitForFinished(WaitMilliseconds);
+      program.waitForFinished(TestWaitMilliseconds);
     }
     if (FManager.state() != QProcess::NotRunning) {
       FManager.write("quit\n");
-      if (!FManager.waitForFinished(WaitMilliseconds))
+      if (!FManager.waitForFinished(TestWaitMilliseconds))
         FManager.kill();
     }
   }
@@ -52,13 +52,13 @@ protected:
         if (FLines.last().startsWith(start))
           return true;
       }
-      const qint64 left = WaitMilliseconds - waited.elapsed();
+      const qint64 left = TestWaitMilliseconds - waited.elapsed();
       if (left <= 0 || !FManager.waitForReadyRead(static_cast<int>(left)))
         return false;
     }
   }
   void Logout(const char *style) { FManager.write(QByteArray("logout ") + style + '\n'); }
-  bool ProgramEnds() { return FDisplay.Program().waitForFinished(WaitMilliseconds); }
+  bool ProgramEnds() { return FDisplay.Program().waitForFinished(TestWaitMilliseconds); }
 
   TX11Display FDisplay;
   // The same window built here, which gives the places of its controls.

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/ugameboard.h"
+#include "engine/ugameview.h"
 #include "engine/upiece.h"
 #include "engine/uplayeruser.h"
 #include "tests/support/ukeyplayer.h"
@@ -81,9 +82,10 @@ public:
 
 private:
   TPoint Cursor(int32_t team) const { return FCursors[TeamIndex(team)].value_or(StartCell(team)); }
+  TGameView View() const { return TGameView({FBoard.Cells, &FPlayers, FPlayer}); }
 
   void Turn() {
-    const TTurnPlan plan = PlanTurn(FBoard.Cells, *FPlayer, Cursor(FPlayer->FTeam));
+    const TTurnPlan plan = PlanTurn(View(), Cursor(FPlayer->FTeam));
     if (!plan.Drops) {
       GiveUp("Return");
       return;
@@ -113,7 +115,7 @@ private:
     Key(answer);
     if (answer != "Return") {
       // 아니요: the keys go back to his list, which names him again.
-      Expect(NextTurnWords(*FPlayer));
+      Expect(NextTurnWords(View()));
       return;
     }
     Expect(KoreanName(FPlayer->FTeam) + "이 포기했습니다. 남은 칸 " +
@@ -126,7 +128,7 @@ private:
   void NextTurn() {
     FPlayer = FPlayers.NextPlayer();
     if (FPlayer) {
-      Expect(NextTurnWords(*FPlayer));
+      Expect(NextTurnWords(View()));
       return;
     }
     Expect("판이 끝났습니다");
