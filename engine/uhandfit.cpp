@@ -19,6 +19,7 @@ bool FitsOnCorners(const int32_t *cells, const TPieceItem &piece,
   });
 }
 
+// The piece's orientations tried in order, each on the given open corners of its colour.
 TPieceFit FitOnCorners(const int32_t *cells, const TPieceItem &piece,
                        const std::vector<TPoint> &corners) {
   if (corners.empty())

@@ -1,7 +1,7 @@
 // Whole seeded random games on the rules, in which each player drops a piece that the fit of his
 // hand says fits, turned as it says, on one of its places: at every turn the fit of the hand, the
-// places, the cells a drop covers and the corners it opens and closes agree with the plain model
-// of the placement rule.
+// open corners, the places, the cells a drop covers and the corners it opens and closes agree with
+// the plain model of the placement rule.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "engine/ufitplaces.h"
 #include "engine/uhandfit.h"
+#include "engine/uopencorners.h"
 #include "engine/uplayeruser.h"
 #include "tests/support/uplacementmodel.h"
 #include "tests/support/urulestestsupport.h"
@@ -49,6 +50,8 @@ TEST_P(FitInRandomGames, AgreesWithThePlainRules) {
     players.SetupPlayers(GetParam());
     for (TPlayUser *player = players.NextPlayer(); player; player = players.NextPlayer()) {
       const TPlacementModel model(board.Cells);
+      for (const int32_t team : TeamOrder)
+        ASSERT_EQ(OpenCorners(board.Cells, team), model.OpenCorners(team)) << TeamName(team);
       const TPieceList &hand = *player->FPieces;
       const std::vector<TPieceFit> fits = HandFit(board.Cells, hand);
       ASSERT_EQ(static_cast<int32_t>(fits.size()), hand.Count());
