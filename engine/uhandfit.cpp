@@ -24,14 +24,11 @@ TPieceFit FitOnCorners(const int32_t *cells, const TPieceItem &piece,
                        const std::vector<TPoint> &corners) {
   if (corners.empty())
     return {};
-  // Each orientation on a copy, so that the piece keeps the way the player turned it.
-  TPieceItem turned(piece.FOwner, nullptr);
   std::array<TPieceRows, OrientationCount> tried;
   int32_t triedCount = 0;
   for (const TTransforms &transforms : OrientationOrder) {
-    std::copy_n(piece.FData, PieceGridCells, turned.FGrid);
-    for (const TPieceTransform transform : transforms)
-      ApplyTransform(turned, transform);
+    // Each orientation on a copy, so that the piece keeps the way the player turned it.
+    const TPieceItem turned = Turned(piece, transforms);
     // An orientation that looks like one tried before covers the same cells from another centre.
     const TPieceRows looks = PieceRows(turned.FData);
     if (std::find(tried.begin(), tried.begin() + triedCount, looks) != tried.begin() + triedCount)
@@ -55,6 +52,13 @@ const std::array<TTransforms, OrientationCount> OrientationOrder = {{
     {2, {Clockwise, MirrorLeftRight}},
     {2, {Clockwise, MirrorUpDown}},
 }};
+
+TPieceItem Turned(const TPieceItem &piece, const TTransforms &transforms) {
+  TPieceItem turned(piece);
+  for (const TPieceTransform transform : transforms)
+    ApplyTransform(turned, transform);
+  return turned;
+}
 
 void ApplyTransform(TPieceItem &piece, TPieceTransform transform) {
   switch (transform) {

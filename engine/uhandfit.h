@@ -35,6 +35,9 @@ constexpr int32_t OrientationCount = 8;
 // R R; R F; R Shift+F.
 extern const std::array<TTransforms, OrientationCount> OrientationOrder;
 
+// A copy of the piece with the transforms applied, first first; the piece itself keeps its way.
+TPieceItem Turned(const TPieceItem &piece, const TTransforms &transforms);
+
 // Whether a piece may lie somewhere on the board.
 enum class TFit {
   // As it is turned now.

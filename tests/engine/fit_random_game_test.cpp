@@ -21,11 +21,7 @@ constexpr uint32_t GamesPerMode = 4;
 
 std::vector<TPoint> LegalTurned(const TPlacementModel &model, const TPieceItem &piece,
                                 const TTransforms &transforms) {
-  TPieceItem turned(piece.FOwner, nullptr);
-  std::copy_n(piece.FData, PieceGridCells, turned.FGrid);
-  for (const TPieceTransform transform : transforms)
-    ApplyTransform(turned, transform);
-  return model.LegalCells(turned);
+  return model.LegalCells(Turned(piece, transforms));
 }
 
 // Corners in the first list and not in the second.
@@ -42,9 +38,8 @@ TEST_P(FitInRandomGames, AgreesWithThePlainRules) {
   int32_t givenUp = 0;
   for (uint32_t seed = 1; seed <= GamesPerMode; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
-    RandomSeed(seed);
     std::mt19937 random(seed);
-    TMorvaneBoard board;
+    TMorvaneBoard board(seed);
     board.InitBoard(GetParam());
     TPlayerList players;
     players.SetupPlayers(GetParam());

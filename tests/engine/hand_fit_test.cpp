@@ -31,11 +31,7 @@ std::vector<TTransforms> KeySequences() {
 }
 
 TPieceRows LooksAfter(const TPieceItem &piece, const TTransforms &transforms) {
-  TPieceItem turned(piece.FOwner, nullptr);
-  std::copy_n(piece.FData, PieceGridCells, turned.FGrid);
-  for (const TPieceTransform transform : transforms)
-    ApplyTransform(turned, transform);
-  return PieceRows(turned.FData);
+  return PieceRows(Turned(piece, transforms).FData);
 }
 
 // "=" fits as turned, "-" nowhere, otherwise the keys that turn it: "R", "r" (Shift+R), "F",
@@ -107,10 +103,7 @@ TEST(HandFit, InACorridorOfWallsTheFewestKeysTurnToTheOneOrientationThatFits) {
   TPieceList hand(tmRed);
   const TPieceRows fitting = LooksAfter(*hand.GetItem(Ell), {1, {MirrorLeftRight}});
   for (const TTransforms &start : OrientationOrder) {
-    TPieceItem turned(&hand, nullptr);
-    std::copy_n(hand.GetItem(Ell)->FData, PieceGridCells, turned.FGrid);
-    for (const TPieceTransform transform : start)
-      ApplyTransform(turned, transform);
+    TPieceItem turned = Turned(*hand.GetItem(Ell), start);
     SCOPED_TRACE("the ell turned " + Describe(TPieceFit{TFit::Turned, start}));
     const std::vector<TTransforms> sequences = KeySequences();
     const TTransforms fewest =
