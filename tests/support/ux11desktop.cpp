@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
@@ -21,6 +23,17 @@ int Field(const QByteArray &report, const QByteArray &name) {
       return trimmed.mid(name.size() + 1).trimmed().toInt();
   }
   return 0;
+}
+
+// KWin's shortcut service: Plasma 5's is a program on the path (Debian 12), Plasma 6's one of the
+// architecture's own helpers (Debian 13). Empty when neither is installed.
+QString ShortcutService() {
+  if (const QString plasma5 = QStandardPaths::findExecutable(QStringLiteral("kglobalaccel5"));
+      !plasma5.isEmpty())
+    return plasma5;
+  const QString plasma6 =
+      QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libexec/kglobalacceld");
+  return QFileInfo(plasma6).isExecutable() ? plasma6 : QString();
 }
 } // namespace
 
@@ -56,7 +69,7 @@ bool TX11Desktop::StartShortcutService() {
     return false;
   }
   bindings.close();
-  if (!StartChild(FShortcuts, QStringLiteral("kglobalaccel5"), {}))
+  if (!StartChild(FShortcuts, ShortcutService(), {}))
     return false;
   // KWin registers its keys with the service once it has its name on the bus.
   QProcessEnvironment environment = FDisplay.Environment();
@@ -77,11 +90,13 @@ QString TX11Desktop::Start(const QString &windowManager, const QSize &screen, in
   const bool kwin = windowManager == "kwin_x11";
   QStringList tools{windowManager, "wmctrl", "xwininfo", "xprop", "xrandr"};
   if (kwin)
-    tools << "kglobalaccel5"
-          << "dbus-send";
+    tools << "dbus-send";
   for (const QString &tool : tools)
     if (QStandardPaths::findExecutable(tool).isEmpty())
       return QStringLiteral("%1 is missing (tools/setup-deps installs it)").arg(tool);
+  if (kwin && ShortcutService().isEmpty())
+    return QStringLiteral("KWin's shortcut service (kglobalaccel5 or kglobalacceld) is missing "
+                          "(tools/setup-deps installs it)");
   if (!FSettings.isValid())
     return QStringLiteral("no temporary folder for the desktop's settings");
   const QString unavailable = FDisplay.Start(screen);
