@@ -22,7 +22,13 @@ metainfo=$share/metainfo/$app_id.metainfo.xml
 
 desktop-file-validate "$desktop"
 # Validating the tree also checks that the metadata's launchable names an installed desktop entry.
-appstreamcli validate-tree --no-net "$root"
+# The game has no web page yet: AppStream 1.0 (Debian 13) warns of the missing homepage and fails
+# the metadata for it, AppStream 0.16 (Debian 12) knows no such check and refuses to be told of it.
+overrides=()
+if [[ $(appstreamcli --version) =~ AppStream\ version:\ ([0-9]+) ]] && ((BASH_REMATCH[1] >= 1)); then
+  overrides=(--override=url-homepage-missing=info)
+fi
+appstreamcli validate-tree --no-net "${overrides[@]}" "$root"
 
 failed=0
 fail() {

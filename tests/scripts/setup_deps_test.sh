@@ -98,8 +98,8 @@ check "user without sudo, clang asked for" 1000 no sanitize "cmake clang llvm" 0
   1 "" "$(line cmake clang llvm)"
 check "user with sudo" 1000 yes "" cmake 0 \
   0 "sudo$nl$update${nl}sudo$nl$(installs cmake)" ""
-check "root" 0 no sanitize libclang-rt-14-dev 0 \
-  0 "$update$nl$(installs libclang-rt-14-dev)" ""
+check "root" 0 no sanitize libclang-rt-dev 0 \
+  0 "$update$nl$(installs libclang-rt-dev)" ""
 check "root, the screen reader asked for" 0 no screenreader "orca openbox" 0 \
   0 "$update$nl$(installs openbox orca)" ""
 check "root, only the game asked for" 0 no play "g++ qt6-wayland libgtest-dev xvfb openbox mutter kwin-x11 weston orca" 0 \

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QThread>
 #include <functional>
@@ -43,6 +44,17 @@ bool Await(const QProcess &part, const std::function<bool()> &condition) {
   return true;
 }
 
+// KWin's shortcut service: Plasma 5's is a program on the path (Debian 12), Plasma 6's one of the
+// architecture's own helpers (Debian 13). Empty when neither is installed.
+QString ShortcutService() {
+  if (const QString plasma5 = QStandardPaths::findExecutable(QStringLiteral("kglobalaccel5"));
+      !plasma5.isEmpty())
+    return plasma5;
+  const QString plasma6 =
+      QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libexec/kglobalacceld");
+  return QFileInfo(plasma6).isExecutable() ? plasma6 : QString();
+}
+
 void Kill(QProcess &part) {
   if (part.state() != QProcess::NotRunning) {
     part.kill();
@@ -65,12 +77,15 @@ QString TDesktopSession::Missing(const QString &windowManager, bool accessibilit
     tools << "dbus-send";
   if (!windowManager.isEmpty())
     tools << windowManager << "xprop";
-  if (windowManager == QLatin1String("kwin_x11"))
-    tools << "kglobalaccel5"
-          << "dbus-send";
+  const bool kwin = windowManager == QLatin1String("kwin_x11");
+  if (kwin)
+    tools << "dbus-send";
   for (const QString &tool : tools)
     if (QStandardPaths::findExecutable(tool).isEmpty())
       return QStringLiteral("%1 is missing (tools/setup-deps installs it)").arg(tool);
+  if (kwin && ShortcutService().isEmpty())
+    return QStringLiteral("KWin's shortcut service (kglobalaccel5 or kglobalacceld) is missing "
+                          "(tools/setup-deps installs it)");
   if (accessibility && !QFile::exists(BusLauncher))
     return QStringLiteral("%1 is missing (tools/setup-deps installs at-spi2-core)")
         .arg(BusLauncher);
@@ -145,7 +160,7 @@ QString TDesktopSession::StartShortcutService() {
       bindings.write("[kwin]\nWindow Close=Alt+F4,Alt+F4,Close Window\n") < 0)
     return QStringLiteral("cannot bind Alt+F4 for KWin");
   bindings.close();
-  StartPart(FShortcuts, QStringLiteral("kglobalaccel5"), {});
+  StartPart(FShortcuts, ShortcutService(), {});
   // KWin registers its keys with the service once it has its name on the bus.
   if (!Await(FShortcuts, [this] {
         return Answer("dbus-send",

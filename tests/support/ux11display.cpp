@@ -40,7 +40,10 @@ void TX11Display::StartProgram(const QString &program,
 }
 
 QByteArray TX11Display::FindWindow(const QString &title) {
-  return Run("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"})
+  // Only the program's own: mutter 48 draws each frame as a window of a helper of its own that
+  // carries the framed window's title.
+  return Run("xdotool", {"search", "--sync", "--all", "--onlyvisible", "--pid",
+                         QString::number(FProgram.processId()), "--name", "^" + title + "$"})
       .split('\n')
       .first();
 }

@@ -40,7 +40,8 @@ public:
   // What the X tools and the program run with: DISPLAY names the server.
   const QProcessEnvironment &Environment() const { return FServer.Environment(); }
 
-  // Waits until a window of exactly that title is mapped; its id, or an empty text when none came.
+  // Waits until a window of the program of exactly that title is mapped; its id, or an empty text
+  // when none came.
   QByteArray FindWindow(const QString &title);
   // Where the window's client area lies on the screen, in screen pixels.
   QRect WindowGeometry(const QByteArray &window);

@@ -113,7 +113,7 @@ class Listener:
         if not event.detail1:
             return
         try:
-            role = event.source.get_role_name()
+            role = role_name(event.source)
             name = event.source.get_name()
         except GLib.Error:
             return
@@ -139,6 +139,14 @@ class Listener:
             raise Failure("%s; after the key came:\n  %s" % (failure, seen or "nothing"))
 
 
+def role_name(node):
+    """The name of the node's role. libatspi 2.46 renamed the push button's role "button" (Debian
+    13 reads so, Debian 12 "push button"): the older name stands for both."""
+    if node.get_role() == Atspi.Role.PUSH_BUTTON:
+        return "push button"
+    return node.get_role_name()
+
+
 def find(node, test, depth=0):
     if test(node):
         return node
@@ -156,13 +164,13 @@ def check(program, app):
     board = find(app, lambda node: node.get_name() == "게임판")
     if board is None:
         raise Failure("no object named 게임판")
-    if board.get_role_name() != "table":
-        raise Failure("the board's role is %r, not table" % board.get_role_name())
+    if role_name(board) != "table":
+        raise Failure("the board's role is %r, not table" % role_name(board))
     if board.get_child_count() != 400:
         raise Failure("the board has %d cells" % board.get_child_count())
     first = board.get_child_at_index(0)
-    if (first.get_role_name(), first.get_name()) != ("table cell", "1행 1열, 빈 칸"):
-        raise Failure("cell 1,1 reads %r %r" % (first.get_role_name(), first.get_name()))
+    if (role_name(first), first.get_name()) != ("table cell", "1행 1열, 빈 칸"):
+        raise Failure("cell 1,1 reads %r %r" % (role_name(first), first.get_name()))
     print("board: table of 400 cells, first %r" % first.get_name())
 
     heard = Listener(app)
